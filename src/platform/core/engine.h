@@ -1,0 +1,51 @@
+#pragma once
+// The frame loop over the current scene. Drivers (windowed, headless, tests) call, per frame:
+//   simulate(dt)  fixed steps (fixedUpdate, physics, contacts), update, navigation, routines
+//                 and delayed calls, lateUpdate, destruction
+//   ...render...
+//   guiPass()     the onGUI hooks, inside the GUI backend's frame
+//   endFrame()    a scene load asked for during the frame takes effect
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/scene.h"
+
+class Engine {
+ public:
+  static Engine& instance();
+
+  Scene& scene() { return *scene_; }
+
+  using SceneBuilder = std::function<void(Scene&)>;
+  // The new scene replaces the current one at the end of this frame.
+  void replaceScene(std::string name, SceneBuilder build);
+  // Replaces the scene at once; for drivers and tests between frames.
+  void loadSceneNow(std::string name, const SceneBuilder& build);
+  bool sceneChangePending() const { return static_cast<bool>(pendingBuild_); }
+
+  void simulate(float realDeltaSeconds);
+  void guiPass();
+  void endFrame();
+
+  // Fixed steps run by the last simulate(), for tests and benchmarks.
+  int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+  // The window lost focus or was minimised (true), or came back (false).
+  void applicationPause(bool paused);
+
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Drops the scene and all timing state, for tests.
+  void reset();
+
+ private:
+  Engine();
+  std::unique_ptr<Scene> scene_;
+  std::string pendingName_;
+  SceneBuilder pendingBuild_;
+  float fixedAccumulator_ = 0;
+  int fixedStepsLastFrame_ = 0;
+  bool quitRequested_ = false;
+};

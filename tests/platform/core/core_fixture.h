@@ -1,0 +1,24 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+
+// A fresh engine and scene per test; frames of 1/50 s so one frame is one fixed step.
+class CoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::instance().reset();
+    Time::setTimeScale(1.0f);
+    Engine::instance().loadSceneNow("Test", nullptr);
+  }
+  void TearDown() override { Engine::instance().reset(); }
+  Scene& scene() { return Engine::instance().scene(); }
+  void frames(int n, float dt = 0.02f) {
+    for (int i = 0; i < n; ++i) {
+      Engine::instance().simulate(dt);
+      Engine::instance().guiPass();
+      Engine::instance().endFrame();
+    }
+  }
+};
