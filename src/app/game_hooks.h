@@ -1,0 +1,23 @@
+#pragma once
+// Where the drivers meet the game: the scenes it registers, the race configuration from the
+// command line, the autopilot, the verdict and the summary line.
+#include <string>
+
+#include "app/command_line.h"
+#include "app/run_options.h"
+
+namespace GameHooks {
+// Registers every scene and template of the game.
+void registerContent();
+std::string startSceneName();
+// Writes the race configuration of --level or the quick race flags; false with a message when
+// the flags cannot make a race.
+bool applyRaceFlags(const Options& options, std::string& error);
+void enableAutopilot();
+// The race has been decided and its result screen has been up for a moment.
+bool verdictShown();
+// The one JSON line of --summary.
+std::string summaryJson(const RunResult& run);
+// One GUI pass with no window: the display still lays out and reads touches.
+void headlessGuiFrame();
+}  // namespace GameHooks

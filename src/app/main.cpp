@@ -1,0 +1,77 @@
+// Circuit Six: parses the command line, sets up saves and the log, and hands over to the
+// windowed or the headless driver.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_hooks.h"
+#include "app/run_options.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/player_prefs.h"
+
+#ifndef CIRCUITSIX_VERSION
+#define CIRCUITSIX_VERSION "0.0.0"
+#endif
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = parseCommandLine(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "circuitsix: %s\nTry 'circuitsix --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("circuitsix %s\n", CIRCUITSIX_VERSION);
+    return 0;
+  }
+
+  Device::setHeadless(options.headless);
+  Device::setDevelopmentBuild(options.dev);
+  Device::setDataDirectory(options.dataDir.empty() ? Device::defaultDataDirectory() : options.dataDir);
+  Debug::setLogFile(Device::dataDirectory() + "/log.txt");
+  Random::seed(options.seed ? *options.seed
+                            : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  PlayerPrefs::open(Device::dataDirectory());
+
+  GameHooks::registerContent();
+  std::string scene = options.scene.empty() ? GameHooks::startSceneName() : options.scene;
+  if (!SceneManager::hasScene(scene)) {
+    std::fprintf(stderr, "circuitsix: no scene named '%s'\n", scene.c_str());
+    return 2;
+  }
+  std::string error;
+  if (!GameHooks::applyRaceFlags(options, error)) {
+    std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.autopilot) GameHooks::enableAutopilot();
+
+  RunResult run;
+  if (options.headless) {
+    SceneManager::loadScene(scene);
+    Engine::instance().endFrame();
+    run = runHeadless(options);
+  } else {
+    SceneManager::loadScene(scene);
+    run = runWindowed(options, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  if (options.summary) std::printf("%s\n", GameHooks::summaryJson(run).c_str());
+  PlayerPrefs::instance().save();
+  Engine::instance().reset();
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What a driver needs to know to run and when to stop.
+#include "app/command_line.h"
+
+struct RunResult {
+  long long frames = 0;
+  double wallSeconds = 0;
+};
+
+// True when the run should end after this frame: a frame or game-time limit, a quit request,
+// or, with the autopilot, some time after the race's verdict.
+bool runShouldStop(const Options& options, long long framesDone);
+
+RunResult runHeadless(const Options& options);
+// Returns the exit code's reason as a message when the window cannot be made.
+RunResult runWindowed(const Options& options, std::string& error);

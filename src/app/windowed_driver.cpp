@@ -1,0 +1,123 @@
+// The windowed driver: an SDL window with a GL 3.3 core context, real input and sound.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/game_hooks.h"
+#include "app/render_hooks.h"
+#include "app/run_options.h"
+#include "platform/ads/ads.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/input/sdl_input.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+void toggleFullscreen(SDL_Window* window) {
+  bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+}  // namespace
+
+RunResult runWindowed(const Options& options, std::string& error) {
+  RunResult result;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return result;
+  }
+  Window w;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w.window = SDL_CreateWindow("Circuit Six", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (!w.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return result;
+  }
+  w.context = SDL_GL_CreateContext(w.window);
+  if (!w.context) {
+    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    return result;
+  }
+  SDL_GL_SetSwapInterval(1);
+  Debug::log(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+  SdlInput input;
+  Device::setVibrateHook([&input] { return input.rumble(150); });
+  openSdlAudio();
+  RenderHooks::init(w.window, w.context);
+
+  Engine& engine = Engine::instance();
+  auto started = std::chrono::steady_clock::now();
+  auto last = started;
+  bool running = true;
+  while (running) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(w.window, &width, &height);
+    input.setWindowSize(width, height);
+
+    SDL_Event e;
+    bool screenshotKey = false;
+    while (SDL_PollEvent(&e)) {
+      RenderHooks::processEvent(e);
+      input.processEvent(e);
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) {
+        // Switching away is the desktop's "paused by the system".
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          engine.applicationPause(true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          engine.applicationPause(false);
+      }
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
+        if (e.key.keysym.sym == SDLK_F11 || altEnter) toggleFullscreen(w.window);
+        if (e.key.keysym.sym == SDLK_F12) screenshotKey = true;
+      }
+    }
+
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+
+    Input::beginFrame(input.takeFrame());
+    engine.simulate(dt);
+    RenderHooks::renderFrame(width, height);
+    if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
+    result.frames++;
+    bool stop = !running || runShouldStop(options, result.frames);
+    if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
+    SDL_GL_SwapWindow(w.window);
+    Ads::dispatchCallbacks();
+    engine.endFrame();
+    SceneManager::endFrame();
+    RenderHooks::applyRequestedResolution(w.window);
+    if (stop) break;
+  }
+  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  RenderHooks::shutdown();
+  closeSdlAudio();
+  Device::setVibrateHook(nullptr);
+  return result;
+}
