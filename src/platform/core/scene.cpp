@@ -85,14 +85,19 @@ void Scene::runStarts() {
     }
 }
 
-// Calls hook on every live component. The list is copied because hooks may change it; a
-// component disabled or destroyed earlier in the same pass is skipped.
-#define CIRCUITSIX_FOR_LIVE(call)                                 \
-  do {                                                            \
-    std::vector<Component*> snapshot = liveComponents();          \
-    for (Component* c : snapshot)                                 \
-      if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) \
-        c->call;                                                  \
+// Calls hook on every live component. Hooks may add, disable or destroy components: the list
+// is only rebuilt at the start of a phase, nothing is freed before flushDestroyed, and once
+// anything changed each component is checked again before its call.
+#define CIRCUITSIX_FOR_LIVE(call)                                            \
+  do {                                                                       \
+    const std::vector<Component*>& list = liveComponents();                  \
+    const size_t count = list.size();                                        \
+    for (size_t i = 0; i < count; ++i) {                                     \
+      Component* c = list[i];                                                \
+      if (!c->started_ || c->destroyed_) continue;                           \
+      if (componentsDirty_ && !c->isActiveAndEnabled()) continue;            \
+      c->call;                                                               \
+    }                                                                        \
   } while (0)
 
 void Scene::fixedUpdatePhase(float dtSeconds) {
