@@ -1,0 +1,99 @@
+#include "platform/store/preference_store.h"
+
+#include <limits>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/store/sqlite_database.h"
+
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
+PreferenceStore::~PreferenceStore() = default;
+
+PreferenceStore PreferenceStore::open(const std::filesystem::path& dataDir) {
+  PreferenceStore store;
+  std::error_code failure;
+  std::filesystem::create_directories(dataDir, failure);
+  if (failure) {
+    Debug::log("Preferences: cannot create the data directory " + dataDir.string() + " (" + failure.message() +
+               "); progress is kept in memory only");
+    return store;
+  }
+  std::filesystem::path file = dataDir / FILE_NAME;
+  std::string error;
+  store.database_ = SqliteDatabase::open(file, error);
+  if (!store.database_) {
+    Debug::log("Preferences: " + file.string() + " " + error +
+               "; progress is kept in memory only and the file is left as it is");
+  }
+  return store;
+}
+
+bool PreferenceStore::find(std::string_view key, Value& value) const {
+  if (auto it = pending_.find(key); it != pending_.end()) {
+    value = it->second;
+    return true;
+  }
+  if (!database_) {
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return false;
+    value = it->second;
+    return true;
+  }
+  std::string error;
+  switch (database_->read(key, value, error)) {
+    case SqliteDatabase::Read::FOUND: return true;
+    case SqliteDatabase::Read::MISSING: return false;
+    case SqliteDatabase::Read::FAILED: break;
+  }
+  Debug::log("Preferences: cannot read '" + std::string(key) + "': " + error);
+  return false;
+}
+
+std::string PreferenceStore::getString(std::string_view key) const {
+  Value value;
+  if (!find(key, value)) return {};
+  if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
+  Debug::log("Preferences: '" + std::string(key) + "' holds a number, not text");
+  return {};
+}
+
+void PreferenceStore::setString(std::string_view key, std::string_view text) {
+  pending_.insert_or_assign(std::string(key), std::string(text));
+}
+
+int PreferenceStore::getInt(std::string_view key, int defaultValue) const {
+  Value value;
+  if (!find(key, value)) return defaultValue;
+  const auto* number = std::get_if<std::int64_t>(&value);
+  if (!number) {
+    Debug::log("Preferences: '" + std::string(key) + "' holds text, not a number");
+    return defaultValue;
+  }
+  if (*number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+    Debug::log("Preferences: '" + std::string(key) + "' holds " + std::to_string(*number) + ", out of range");
+    return defaultValue;
+  }
+  return static_cast<int>(*number);
+}
+
+void PreferenceStore::setInt(std::string_view key, int value) {
+  pending_.insert_or_assign(std::string(key), static_cast<std::int64_t>(value));
+}
+
+bool PreferenceStore::save() {
+  if (pending_.empty()) return true;
+  if (!database_) {
+    for (auto& [key, value] : pending_) memory_.insert_or_assign(key, std::move(value));
+    pending_.clear();
+    return true;
+  }
+  std::string error;
+  if (!database_->write(pending_, error)) {
+    Debug::log("Preferences: save failed, " + std::to_string(pending_.size()) + " values stay pending: " + error);
+    return false;
+  }
+  pending_.clear();
+  return true;
+}

@@ -1,0 +1,71 @@
+#include "profile/user_profile.h"
+
+#include "platform/core/log.h"
+#include "profile/profile_manager.h"
+
+UserProfile::UserProfile() {
+  carProfile.reserve(CAR_PROFILE_COUNT);
+  for (int i = 0; i < CAR_PROFILE_COUNT; ++i) carProfile.emplace_back(i);
+  mapProfile.reserve(MAP_PROFILE_COUNT);
+  for (int i = 0; i < MAP_PROFILE_COUNT; ++i) mapProfile.emplace_back(i);
+}
+
+void UserProfile::setStar(int value) {
+  star = value;
+  setInt(STAR_TAG, value);
+}
+
+void UserProfile::setCash(int value) {
+  cash = value;
+  setInt(CASH_TAG, value);
+}
+
+void UserProfile::setSelectedCar(int value) {
+  selectedCar = value;
+  setInt(SELECTED_CAR_TAG, value);
+}
+
+void UserProfile::setSelectedMap(int value) {
+  selectedMap = value;
+  setInt(SELECTED_MAP, value);
+}
+
+void UserProfile::calculateStar() {
+  int sum = 0;
+  for (const auto& level : mapProfile) sum += level.LastReward();
+  setStar(sum);
+}
+
+void UserProfile::calculateCarUnlocked() {
+  // The cars of the live profile decide, as the garage shows them.
+  const UserProfile& owner = ProfileManager::userProfile ? *ProfileManager::userProfile : *this;
+  const CarProfileList& cars = owner.CarProfile();
+  bool valid = selectedCar >= 0 && static_cast<std::size_t>(selectedCar) < cars.size();
+  if (valid && cars[static_cast<std::size_t>(selectedCar)].IsBought()) return;
+  setSelectedCar(0);
+  saveStore();
+}
+
+void UserProfile::saveDefaultValue() {
+  setStar(0);
+  setCash(0);
+  setSelectedCar(0);
+  setSelectedMap(0);
+  for (auto& car : carProfile) car.saveDefaultValue();
+  for (auto& level : mapProfile) level.saveDefaultValue();
+  saveStore();
+}
+
+void UserProfile::load() {
+  star = getInt(STAR_TAG);
+  cash = getInt(CASH_TAG);
+  selectedCar = getInt(SELECTED_CAR_TAG);
+  if (selectedCar < 0 || selectedCar >= CAR_PROFILE_COUNT) {
+    // It indexes the car profiles; a damaged or foreign value must not reach them.
+    Debug::log("Profile: stored selectedCar " + std::to_string(selectedCar) + " is not a car; car 0 is selected");
+    selectedCar = 0;
+  }
+  selectedMap = getInt(SELECTED_MAP);
+  for (auto& car : carProfile) car.load();
+  for (auto& level : mapProfile) level.load();
+}
