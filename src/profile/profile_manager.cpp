@@ -1,6 +1,6 @@
 #include "profile/profile_manager.h"
 
-#include "profile/quality_settings.h"
+#include "profile/quality_levels.h"
 
 void ProfileManager::init() {
   if (setttings && userProfile && achievementProfile) return;
@@ -17,7 +17,7 @@ void ProfileManager::init() {
     userProfile->load();
     achievementProfile->load();
   }
-  selectQualityLevelsNamed(QualitySettings::current(), qualityLevelName(setttings->GraphicsQualitiy()));
+  selectQualityLevelsNamed(QualityLevels::current(), qualityLevelName(setttings->GraphicsQualitiy()));
 }
 
 void ProfileManager::resetForTests() {

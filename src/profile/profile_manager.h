@@ -15,7 +15,7 @@ class ProfileManager {
   static inline std::unique_ptr<AchievementProfile> achievementProfile;
 
   // Creates the profiles, then writes the first-run defaults or loads the stored values, and
-  // applies the stored graphics quality to QualitySettings::current(). Does nothing once done.
+  // applies the stored graphics quality to QualityLevels::current(). Does nothing once done.
   static void init();
 
   // Tests only: empties the three fields so the next init starts over, as a new process would.

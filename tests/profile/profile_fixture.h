@@ -12,7 +12,7 @@
 #include "platform/store/player_prefs.h"
 #include "profile/data_encryption.h"
 #include "profile/profile_manager.h"
-#include "profile/quality_settings.h"
+#include "profile/quality_levels.h"
 
 class ProfileFixture : public ::testing::Test {
  protected:
@@ -22,7 +22,7 @@ class ProfileFixture : public ::testing::Test {
     dir = pattern;
     DataEncryption::setNeedEncryptionForTests(true);
     ProfileManager::resetForTests();
-    QualitySettings::use(&quality);
+    QualityLevels::use(&quality);
     ASSERT_TRUE(PlayerPrefs::open(dir));
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
     Debug::setEcho(false);  // the lines are checked through the listener
@@ -31,7 +31,7 @@ class ProfileFixture : public ::testing::Test {
     Debug::setEcho(true);
     Debug::removeListener(listener);
     ProfileManager::resetForTests();
-    QualitySettings::use(nullptr);
+    QualityLevels::use(nullptr);
     DataEncryption::setNeedEncryptionForTests(true);
     PlayerPrefs::close();
     std::filesystem::remove_all(dir);
@@ -56,7 +56,7 @@ class ProfileFixture : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  HeadlessQualitySettings quality;
+  HeadlessQualityLevels quality;
   int listener = 0;
   std::vector<std::string> logLines;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// The platform's graphics quality levels, as the game sees them: a list of named levels, one
-// of them selected, and an anti-aliasing sample count. The app registers the render platform's
+// The platform's graphics quality levels as the game sees them: a list of named levels, one
+// of them selected, and an anti-aliasing sample count (the app connects render's levels). The app registers the render platform's
 // levels at start-up; until then (and headless) a recorder stands in that changes nothing.
 #include <string>
 #include <string_view>
 #include <vector>
 
-class QualitySettings {
+class QualityLevels {
  public:
-  virtual ~QualitySettings() = default;
+  virtual ~QualityLevels() = default;
   virtual std::vector<std::string> names() const = 0;
   virtual int qualityLevel() const = 0;
   // applyExpensiveChanges: switch at once even where that costs a stall (e.g. anti-aliasing).
@@ -16,16 +16,16 @@ class QualitySettings {
   virtual int antiAliasing() const = 0;
   virtual void setAntiAliasing(int samples) = 0;
 
-  static QualitySettings& current();
+  static QualityLevels& current();
   // Not owned; it must outlive its use. nullptr goes back to the headless recorder.
-  static void use(QualitySettings* platform);
+  static void use(QualityLevels* platform);
 };
 
 // Levels "Fastest", "Simple" and "Fantastic" (unless given others) that only record the calls.
-class HeadlessQualitySettings final : public QualitySettings {
+class HeadlessQualityLevels final : public QualityLevels {
  public:
-  HeadlessQualitySettings();
-  explicit HeadlessQualitySettings(std::vector<std::string> levelNames);
+  HeadlessQualityLevels();
+  explicit HeadlessQualityLevels(std::vector<std::string> levelNames);
 
   std::vector<std::string> names() const override { return levelNames; }
   int qualityLevel() const override { return level; }
@@ -50,4 +50,4 @@ class HeadlessQualitySettings final : public QualitySettings {
 std::string_view qualityLevelName(int graphicsQuality);
 // Selects, in list order, every level whose name trimmed of surrounding blanks equals name,
 // with expensive changes applied; the walk does not stop at a match. Returns the matches.
-int selectQualityLevelsNamed(QualitySettings& quality, std::string_view name);
+int selectQualityLevelsNamed(QualityLevels& quality, std::string_view name);

@@ -1,7 +1,7 @@
-#include "profile/quality_settings.h"
+#include "profile/quality_levels.h"
 
 namespace {
-QualitySettings* registered = nullptr;
+QualityLevels* registered = nullptr;
 
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view BLANKS = " \t\r\n\f\v";
@@ -12,18 +12,18 @@ std::string_view trimmed(std::string_view text) {
 }
 }  // namespace
 
-QualitySettings& QualitySettings::current() {
-  static HeadlessQualitySettings headless;
+QualityLevels& QualityLevels::current() {
+  static HeadlessQualityLevels headless;
   return registered ? *registered : headless;
 }
 
-void QualitySettings::use(QualitySettings* platform) { registered = platform; }
+void QualityLevels::use(QualityLevels* platform) { registered = platform; }
 
-HeadlessQualitySettings::HeadlessQualitySettings() : HeadlessQualitySettings({"Fastest", "Simple", "Fantastic"}) {}
+HeadlessQualityLevels::HeadlessQualityLevels() : HeadlessQualityLevels({"Fastest", "Simple", "Fantastic"}) {}
 
-HeadlessQualitySettings::HeadlessQualitySettings(std::vector<std::string> names) : levelNames(std::move(names)) {}
+HeadlessQualityLevels::HeadlessQualityLevels(std::vector<std::string> names) : levelNames(std::move(names)) {}
 
-void HeadlessQualitySettings::setQualityLevel(int index, bool applyExpensiveChanges) {
+void HeadlessQualityLevels::setQualityLevel(int index, bool applyExpensiveChanges) {
   if (index < 0 || static_cast<std::size_t>(index) >= levelNames.size()) return;
   level = index;
   expensive = applyExpensiveChanges;
@@ -38,7 +38,7 @@ std::string_view qualityLevelName(int graphicsQuality) {
   }
 }
 
-int selectQualityLevelsNamed(QualitySettings& quality, std::string_view name) {
+int selectQualityLevelsNamed(QualityLevels& quality, std::string_view name) {
   std::vector<std::string> names = quality.names();
   int matches = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -21,9 +21,9 @@ TEST_F(QualityWalkTest, InitSelectsEveryLevelNamedForTheStoredQuality) {
       {2, {"Low", "Medium", "High"}, {}},
   };
   for (const auto& c : cases) {
-    HeadlessQualitySettings levels(c.levelNames);
+    HeadlessQualityLevels levels(c.levelNames);
     levels.setAntiAliasing(4);
-    QualitySettings::use(&levels);
+    QualityLevels::use(&levels);
     ProfileManager::resetForTests();
     PlayerPrefs::close();
     Profile::saveFirstTime(false);
@@ -35,14 +35,14 @@ TEST_F(QualityWalkTest, InitSelectsEveryLevelNamedForTheStoredQuality) {
     }
     EXPECT_EQ(levels.antiAliasing(), 4) << "the profile does not touch anti-aliasing";
   }
-  QualitySettings::use(&quality);
+  QualityLevels::use(&quality);
 }
 
 TEST_F(QualityWalkTest, HeadlessLevelsAreTheThreeTheGameNames) {
-  QualitySettings::use(nullptr);
-  std::vector<std::string> names = QualitySettings::current().names();
+  QualityLevels::use(nullptr);
+  std::vector<std::string> names = QualityLevels::current().names();
   EXPECT_EQ(names, (std::vector<std::string>{"Fastest", "Simple", "Fantastic"}));
-  for (int q : {0, 1, 2}) EXPECT_EQ(selectQualityLevelsNamed(QualitySettings::current(), qualityLevelName(q)), 1);
-  EXPECT_EQ(QualitySettings::current().qualityLevel(), 2);
+  for (int q : {0, 1, 2}) EXPECT_EQ(selectQualityLevelsNamed(QualityLevels::current(), qualityLevelName(q)), 1);
+  EXPECT_EQ(QualityLevels::current().qualityLevel(), 2);
 }
 }  // namespace
