@@ -51,5 +51,4 @@ std::string summaryJson(const RunResult& run) {
   return j.str();
 }
 
-void headlessGuiFrame() { Engine::instance().guiPass(); }
 }  // namespace GameHooks

@@ -18,6 +18,4 @@ void enableAutopilot();
 bool verdictShown();
 // The one JSON line of --summary.
 std::string summaryJson(const RunResult& run);
-// One GUI pass with no window: the display still lays out and reads touches.
-void headlessGuiFrame();
 }  // namespace GameHooks

@@ -1,26 +1,37 @@
 #include <chrono>
 
+#include "app/frame_input.h"
 #include "app/game_hooks.h"
 #include "app/run_options.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/gui/gui_backend.h"
+#include "platform/gui/pointer.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {
 // A fixed frame time, so a seeded run repeats itself whatever the machine.
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The screen size the display lays out for, with no window.
+constexpr int kWidth = 800, kHeight = 480;
 }  // namespace
 
 RunResult runHeadless(const Options& options) {
   auto started = std::chrono::steady_clock::now();
   Engine& engine = Engine::instance();
   RunResult result;
+  Gui::initHeadless(kWidth, kHeight);
+  Screen::setSize(kWidth, kHeight);
   for (;;) {
     Input::beginFrame(InputFrame{});
+    Pointer::beginFrame(pointerFrameFrom(Input::current()));
     engine.simulate(kFrameSeconds);
-    GameHooks::headlessGuiFrame();
+    Gui::beginFrame(kWidth, kHeight);
+    engine.guiPass();
+    Gui::endFrame();
     AudioMixer::instance().advance(kFrameSeconds);
     Ads::dispatchCallbacks();
     engine.endFrame();

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/game_hooks.h"
+#include "app/render_quality_levels.h"
 #include "app/run_options.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   Random::seed(options.seed ? *options.seed
                             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
   PlayerPrefs::open(Device::dataDirectory());
+  static RenderQualityLevels qualityLevels;
+  QualityLevels::use(&qualityLevels);
 
   GameHooks::registerContent();
   std::string scene = options.scene.empty() ? GameHooks::startSceneName() : options.scene;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/frame_input.h"
 #include "app/game_hooks.h"
 #include "app/render_hooks.h"
 #include "app/run_options.h"
@@ -13,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/gui/pointer.h"
 #include "platform/input/sdl_input.h"
 #include "platform/scene/scene_manager.h"
 
@@ -102,6 +104,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
     last = now;
 
     Input::beginFrame(input.takeFrame());
+    Pointer::beginFrame(pointerFrameFrom(Input::current()));
     engine.simulate(dt);
     RenderHooks::renderFrame(width, height);
     if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
