@@ -1,0 +1,101 @@
+#include "content/data/map_look_reader.h"
+
+namespace {
+
+std::vector<Color> readColors(const JsonReader& list, std::size_t minCount) {
+  std::vector<Color> colors;
+  for (std::size_t i = 0; i < list.size(); ++i) colors.push_back(list.at(i).color());
+  if (colors.size() < minCount) list.fail("needs at least " + std::to_string(minCount) + " colours");
+  return colors;
+}
+
+BuildingsData readBuildings(const JsonReader& r) {
+  BuildingsData b;
+  b.density = r.field("density").numberIn(0, 100);
+  b.minHeight = r.field("minHeight").positive();
+  b.maxHeight = r.field("maxHeight").positive();
+  if (b.maxHeight < b.minHeight) r.field("maxHeight").fail("must not be below minHeight");
+  b.minWidth = r.field("minWidth").positive();
+  b.maxWidth = r.field("maxWidth").positive();
+  if (b.maxWidth < b.minWidth) r.field("maxWidth").fail("must not be below minWidth");
+  b.setback = r.field("setback").numberIn(0, 1000);
+  b.palette = readColors(r.field("palette"), 1);
+  b.windowColor = r.field("windowColor").color();
+  b.litWindows = r.field("litWindows").numberIn(0, 1);
+  return b;
+}
+
+NeonData readNeon(const JsonReader& r) {
+  NeonData n;
+  n.enabled = r.field("enabled").boolean();
+  n.colors = readColors(r.field("colors"), n.enabled ? 1 : 0);
+  n.density = r.field("density").numberIn(0, 100);
+  return n;
+}
+
+}  // namespace
+
+MapLook readMapLook(const JsonReader& r) {
+  MapLook look;
+  look.night = r.field("night").boolean();
+
+  JsonReader sky = r.field("sky");
+  look.sky = {sky.field("top").color(), sky.field("horizon").color()};
+
+  JsonReader fog = r.field("fog");
+  look.fog.color = fog.field("color").color();
+  look.fog.start = fog.field("start").numberIn(0, 100000);
+  look.fog.end = fog.field("end").numberIn(0, 100000);
+  if (look.fog.end <= look.fog.start) fog.field("end").fail("must be beyond start");
+
+  JsonReader light = r.field("light");
+  look.light.sunDirection = light.field("sunDirection").vector3().normalized();
+  if (look.light.sunDirection == Vector3::zero()) light.field("sunDirection").fail("must not be zero");
+  look.light.sunColor = light.field("sunColor").color();
+  look.light.ambient = light.field("ambient").color();
+
+  look.ground = r.field("ground").color();
+  look.road = r.field("road").color();
+  look.roadMarking = r.field("roadMarking").color();
+  JsonReader kerb = r.field("kerb");
+  JsonReader kerbColors = kerb.field("colors");
+  if (kerbColors.size() != 2) kerbColors.fail("needs two colours");
+  look.kerbA = kerbColors.at(0).color();
+  look.kerbB = kerbColors.at(1).color();
+  look.kerbWidth = kerb.field("width").numberIn(0, 5);
+  look.streetLights = r.booleanOr("streetLights", false);
+
+  look.buildings = readBuildings(r.field("buildings"));
+  if (r.has("neon")) look.neon = readNeon(r.field("neon"));
+
+  if (r.has("props")) {
+    JsonReader props = r.field("props");
+    for (std::size_t i = 0; i < props.size(); ++i) {
+      JsonReader p = props.at(i);
+      look.props.push_back({p.field("kind").string(), p.field("density").numberIn(0, 100),
+                            p.field("setback").numberIn(0, 1000)});
+    }
+  }
+  if (r.has("landmarks")) {
+    JsonReader marks = r.field("landmarks");
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      JsonReader m = marks.at(i);
+      look.landmarks.push_back({m.field("kind").string(), m.field("position").vector3(), m.field("scale").positive(),
+                                m.numberOr("yaw", 0)});
+    }
+  }
+  if (r.has("rivers")) {
+    JsonReader rivers = r.field("rivers");
+    for (std::size_t i = 0; i < rivers.size(); ++i) {
+      JsonReader river = rivers.at(i);
+      RiverData data;
+      JsonReader points = river.field("points");
+      for (std::size_t k = 0; k < points.size(); ++k) data.points.push_back(points.at(k).vector3());
+      if (data.points.size() < 2) points.fail("a river needs at least two points");
+      data.width = river.field("width").positive();
+      data.color = river.field("color").color();
+      look.rivers.push_back(std::move(data));
+    }
+  }
+  return look;
+}
