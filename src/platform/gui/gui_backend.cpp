@@ -1,0 +1,130 @@
+#include "platform/gui/gui_backend.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include "platform/core/log.h"
+#include "platform/gui/font_cache.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_screen.h"
+#include "platform/gui/painter.h"
+
+namespace {
+bool gWindowed = false;
+bool gFrameOpen = false;
+
+uintptr_t uploadRgba(const unsigned char* rgba, int width, int height) {
+  GLint previous = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+  return name;
+}
+
+void releaseTexture(uintptr_t handle) {
+  auto name = static_cast<GLuint>(handle);
+  glDeleteTextures(1, &name);
+}
+}  // namespace
+
+namespace Gui {
+
+bool initWindowed(SDL_Window* window, void* glContext) {
+  shutdown();
+  if (!window || !glContext) {
+    Debug::log("GUI: no window or GL context, drawing is off");
+    return false;
+  }
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  // The cursor belongs to the app (hidden on touch screens).
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
+    Debug::log("GUI: the SDL backend did not start, drawing is off");
+    ImGui::DestroyContext();
+    return false;
+  }
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    Debug::log("GUI: the OpenGL backend did not start, drawing is off");
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    return false;
+  }
+  FontCache::instance().upload = uploadRgba;
+  FontCache::instance().release = releaseTexture;
+  gWindowed = true;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  GuiScreen::setSize(w, h);
+  return true;
+}
+
+void initHeadless(int screenWidth, int screenHeight) {
+  shutdown();
+  GuiScreen::setSize(screenWidth, screenHeight);
+}
+
+void shutdown() {
+  if (gFrameOpen) endFrame();
+  // Pages hold GL names of the context that is going away; headless pages hold none.
+  FontCache::instance().clear();
+  if (gWindowed) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+  FontCache::instance().upload = nullptr;
+  FontCache::instance().release = nullptr;
+  gWindowed = false;
+}
+
+bool isWindowed() { return gWindowed; }
+
+bool processEvent(const SDL_Event& event) {
+  if (!gWindowed) return false;
+  return ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void beginFrame(int screenWidth, int screenHeight) {
+  if (gFrameOpen) endFrame();
+  GuiScreen::setSize(screenWidth, screenHeight);
+  FontCache::instance().beginFrame();
+  GUI::beginPass();
+  gFrameOpen = true;
+  if (!gWindowed) return;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  // Our units are drawable pixels, whatever the window's size in points.
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(GuiScreen::width()), static_cast<float>(GuiScreen::height()));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  ImGui::NewFrame();
+  Painter::beginRecording();
+}
+
+void endFrame() {
+  if (!gFrameOpen) return;
+  gFrameOpen = false;
+  GUI::endPass();
+  if (!gWindowed) return;
+  Painter::endRecording();
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace Gui

@@ -1,0 +1,19 @@
+#include "platform/gui/gui_screen.h"
+
+namespace {
+int gWidth = 800;
+int gHeight = 480;
+}  // namespace
+
+int GuiScreen::width() { return gWidth; }
+int GuiScreen::height() { return gHeight; }
+
+void GuiScreen::setSize(int width, int height) {
+  // A minimised window reports 0; keep the layout finite.
+  gWidth = width > 0 ? width : 1;
+  gHeight = height > 0 ? height : 1;
+}
+
+Vector2 GuiScreen::referenceScale() {
+  return {static_cast<float>(gWidth) / kReferenceWidth, static_cast<float>(gHeight) / kReferenceHeight};
+}

@@ -1,0 +1,18 @@
+#include "platform/ui/button.h"
+
+void Button::bindAction(std::function<void(const std::string&)> handler, std::string action) {
+  action_ = std::move(action);
+  onClick = [handler = std::move(handler), word = action_] {
+    if (handler) handler(word);
+  };
+}
+
+void Button::press() {
+  if (interactable() && isActiveAndEnabled()) handleClick();
+}
+
+void Button::handleClick() {
+  // Copy: the handler may rebind or destroy this button.
+  std::function<void()> call = onClick;
+  if (call) call();
+}

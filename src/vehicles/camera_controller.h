@@ -1,0 +1,46 @@
+#pragma once
+// The race camera: during the countdown it flies along its path looking at the first
+// opponent; from the start signal ("setTarget") it is a damped chase camera behind the
+// player's car that shakes a little at speed.
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+class Game;
+class Path;
+class Transform;
+
+class CameraController : public Component {
+ public:
+  // Speed of the target above which the camera shakes, units per second.
+  static constexpr float SHAKE_SPEED = 20.0f;
+  static constexpr float SHAKE_PER_SPEED = 0.0003f;
+  static constexpr float HEIGHT = 1.0f;  // above the target's origin
+
+  // Set by the scene builder.
+  Game* game = nullptr;  // found by name at start when left empty
+  Path* path = nullptr;  // fly-through path; may be absent
+  float speed = 1;       // fly-through, units per second
+  float distance = 5;    // behind the target, units
+  float rotationDamping = 3;  // yaw follow rate, per second
+
+  // The followed car; the camera jumps to it. Also the "setTarget" message with a Transform
+  // or a GameObject.
+  void setTarget(Transform* target);
+  Transform* Target() const { return target; }
+  int CurrentWaypoint() const { return currentWaypoint; }
+  float CurrentRotationAngle() const { return currentRotationAngle; }
+
+  void awake() override;
+  void start() override;
+  void lateUpdate() override;
+
+ private:
+  void flyThrough();
+  void chase();
+
+  int currentWaypoint = 0;
+  Vector3 velocity;
+  Transform* target = nullptr;
+  float wantedRotationAngle = 0;
+  float currentRotationAngle = 0;
+};

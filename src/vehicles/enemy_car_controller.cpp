@@ -1,0 +1,46 @@
+#include "vehicles/enemy_car_controller.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/render/text_label.h"
+#include "race/game.h"
+#include "race/map.h"
+#include "vehicles/car_data.h"
+
+namespace {
+// Destination point index of the map, or nullptr when the map has no such point.
+Transform* destinationPoint(const Game* game, int index) {
+  if (!game || !game->map || index < 0) return nullptr;
+  const auto& points = game->map->destinationList;
+  return index < static_cast<int>(points.size()) ? points[static_cast<size_t>(index)] : nullptr;
+}
+}  // namespace
+
+EnemyCarController::EnemyCarController(::CarData& car) : BaseCarController(car) {
+  game = Game::find();
+  destinationIndex = 1;
+}
+
+void EnemyCarController::startCar() {
+  if (!agent) return;
+  if (Transform* first = destinationPoint(game, 0)) agent->setDestination(first->position());
+}
+
+void EnemyCarController::setOrder(int order) {
+  if (carData.carInfo) carData.carInfo->text = std::to_string(order);
+}
+
+void EnemyCarController::physicsStep() {
+  if (destinationIndex < 1 || destinationIndex > DESTINATION_COUNT) return;
+  // A map with fewer than three points leaves the agent on the last target it has.
+  Transform* target = destinationPoint(game, destinationIndex - 1);
+  if (!target) return;
+  if (Vector3::distance(carData.transform().position(), target->position()) >= SWITCH_DISTANCE) return;
+  int next = destinationIndex % DESTINATION_COUNT;
+  Transform* nextPoint = destinationPoint(game, next);
+  if (!nextPoint) return;
+  if (agent) agent->setDestination(nextPoint->position());
+  destinationIndex = next + 1;
+}

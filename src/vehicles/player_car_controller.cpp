@@ -1,0 +1,168 @@
+#include "vehicles/player_car_controller.h"
+
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+#include "profile/profile_manager.h"
+#include "race/car_info.h"
+#include "race/car_manager.h"
+#include "race/game.h"
+#include "race/game_data.h"
+#include "vehicles/car_data.h"
+#include "vehicles/sound_manager.h"
+
+namespace {
+constexpr float BLUE_NITRO_CHARGE = 10.0f;
+constexpr float RED_NITRO_CHARGE = 30.0f;
+constexpr int DOLLAR_COINS = 100;
+// With the double-reward boost a coin pick-up pays half: the boost doubles the race reward.
+constexpr int DOLLAR_COINS_WITH_DOUBLE_REWARD = 50;
+// Shown speed is three times the speed in units per second.
+constexpr float SHOWN_SPEED_FACTOR = 3.0f;
+
+// Normalised linear interpolation taking the shorter way round.
+Quaternion nlerp(const Quaternion& a, Quaternion b, float t) {
+  if (Quaternion::dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+  t = Mathf::clamp01(t);
+  return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
+      .normalized();
+}
+}  // namespace
+
+PlayerCarController::PlayerCarController(::CarData& car) : BaseCarController(car) {
+  dollar = 0;
+  numberCheckPoint = 0;
+  game = Game::find();
+  float sensitivity = ProfileManager::setttings ? ProfileManager::setttings->Sensitivity() : 100.0f;
+  SENTIVITY = sensitivity * 0.5f / -100.0f + 0.5f;
+}
+
+SoundManager* PlayerCarController::soundManager() const {
+  if (game && game->soundManager) return game->soundManager;
+  return carData.gameObject().scene().findComponent<SoundManager>();
+}
+
+void PlayerCarController::frameStep() {
+  float dt = Time::deltaTime();
+  applyDriveInput(DriveInput::read());
+  updateNitro(dt);
+  if (carData.currentSpeed * SHOWN_SPEED_FACTOR >= TOP_SPEED_SHOWN)
+    if (AchievementProfile* achievements = ProfileManager::achievementProfile.get())
+      achievements->setIsReachTopSpeed(true);
+  updateStuck(dt);
+  if (SoundManager* sounds = soundManager()) sounds->setEngineSpeed(carData.speedRate);
+}
+
+void PlayerCarController::applyDriveInput(const DriveInput& input) {
+  steer(input.steer);
+  CarManager* manager = game ? game->carManager.get() : nullptr;
+  if (input.brake && !brakeKeyHeld) {
+    UpdateTorque(true);
+    if (manager) manager->isBrake = true;
+    carData.activateNitro(false);
+  } else if (!input.brake && brakeKeyHeld) {
+    carData.runningForward();
+    if (manager) manager->isBrake = false;
+  }
+  brakeKeyHeld = input.brake;
+  if (input.nitro && !nitroKeyHeld) carData.activateNitro(true);
+  nitroKeyHeld = input.nitro;
+}
+
+void PlayerCarController::steer(float h) {
+  carData.axis = (h >= SENTIVITY || h <= -SENTIVITY) ? h : 0.0f;
+}
+
+void PlayerCarController::updateNitro(float dt) {
+  // The bar refills one unit a second, burning or not.
+  carData.setNitroBar(carData.nitroBar + dt);
+  if (!carData.isNitroUsing) return;
+  carData.setNitroBar(carData.nitroBar - dt * carData.nitroRate);
+  if (carData.nitroBar <= 0) carData.activateNitro(false);
+}
+
+void PlayerCarController::updateStuck(float dt) {
+  Rigidbody* body = carData.rigidbody();
+  if (!body) return;
+  Vector3 v = body->velocity();
+  if (std::fabs(v.x) < STUCK_SPEED && std::fabs(v.y) < STUCK_SPEED && std::fabs(v.z) < STUCK_SPEED) {
+    stuckTime += dt;
+    if (stuckTime > STUCK_SECONDS) isStuck = true;
+  } else {
+    stuckTime = 0;
+    isStuck = false;
+  }
+}
+
+void PlayerCarController::physicsStep() {
+  // The visible front wheels take the wheels' steering; subtracting z keeps the angle right
+  // when the Euler angles of a spun wheel flip to (180 - x, y + 180, 180).
+  auto steerVisible = [](Transform* visible, const WheelCollider* wheel) {
+    if (!visible || !wheel) return;
+    Vector3 e = visible->localEulerAngles();
+    visible->setLocalEulerAngles({e.x, wheel->steerAngle() - e.z, e.z});
+  };
+  steerVisible(carData.wheelFLtrans, carData.wheelFL);
+  steerVisible(carData.wheelFRtrans, carData.wheelFR);
+  carData.controlCar();
+}
+
+void PlayerCarController::UpdateTorque(bool isBrake) {
+  if (isBrake) {
+    if (SoundManager* sounds = soundManager()) sounds->playBrake();
+    carData.isBrake = true;
+  } else {
+    carData.runningForward();
+  }
+}
+
+void PlayerCarController::changeCarDirection() {
+  CarInfo* info = game && game->carManager ? game->carManager->playerInfo() : nullptr;
+  if (!info) return;
+  Vector3 d = info->Direction();
+  // No segment yet (before the first progress update): no direction to pull toward.
+  if (d.sqrMagnitude() < Mathf::Epsilon) return;
+  Transform& car = carData.transform();
+  car.setRotation(nlerp(car.rotation(), Quaternion::lookRotation(d, Vector3::up()), carData.handling));
+}
+
+void PlayerCarController::processItem(Collider& item) {
+  GameObject& object = item.gameObject();
+  // A second report of the same pick-up within this frame pays nothing more.
+  if (object.isDestroyed() || !object.activeInHierarchy()) return;
+  const std::string& name = object.name();
+  SoundManager* sounds = soundManager();
+  if (name == "BlueNitro") {
+    carData.setNitroBar(carData.nitroBar + BLUE_NITRO_CHARGE);
+  } else if (name == "RedNitro") {
+    carData.setNitroBar(carData.nitroBar + RED_NITRO_CHARGE);
+  } else if (name == "Dollar") {
+    dollar += GameData::isDoubleReward ? DOLLAR_COINS_WITH_DOUBLE_REWARD : DOLLAR_COINS;
+  } else {
+    return;
+  }
+  if (sounds) sounds->playItem();
+  // Taken items stay gone for the race; hidden at once so no later contact sees them.
+  object.setActive(false);
+  destroy(object);
+}
+
+void PlayerCarController::reachCheckPoint(Collider& checkPoint) {
+  GameObject& object = checkPoint.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (SoundManager* sounds = soundManager()) sounds->playItem();
+  object.setActive(false);
+  numberCheckPoint += 1;
+}
+
+void PlayerCarController::collisionOther(const Collision& /*collision*/) {
+  bool vibrate = ProfileManager::setttings ? ProfileManager::setttings->IsVibrate() : true;
+  if (vibrate) Device::vibrate();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The player's driver: steering input from the keys, stick or tilt (DriveInput), nitro refill
+// and burn, the per-step driving of CarData, the pull toward the track direction while
+// steering, items and checkpoints, crash vibration, and the stuck test. The touch controls
+// command the brake and nitro through UpdateTorque and CarData::activateNitro.
+#include "vehicles/base_car_controller.h"
+#include "vehicles/drive_input.h"
+
+class Collider;
+class Game;
+class PathChangingController;
+class SoundManager;
+struct Collision;
+
+class PlayerCarController : public BaseCarController {
+ public:
+  // Tilt dead zone in g: 0.5 - Sensitivity / 200. Recomputed by every constructor.
+  static inline float SENTIVITY = 0.5f;
+  // Nearly still: every velocity component below this (units per second) for STUCK_SECONDS.
+  static constexpr float STUCK_SPEED = 10.0f;
+  static constexpr float STUCK_SECONDS = 2.0f;
+  // Steering input beyond this turns the car toward the track direction.
+  static constexpr float ASSIST_AXIS = 0.2f;
+  // Shown speed (3 x units per second) that earns the top-speed achievement.
+  static constexpr float TOP_SPEED_SHOWN = 300.0f;
+
+  explicit PlayerCarController(::CarData& car);
+
+  Game* game = nullptr;                          // "GameManager"'s Game; may be absent
+  PathChangingController* pathChanger = nullptr; // side path the car is on; set by the car manager
+  int dollar = 0;            // coins picked up in this race
+  int numberCheckPoint = 0;  // checkpoints collected in this race
+  bool isNitroUsed = false;  // nitro fired at least once in this race
+  float stuckTime = 0;       // seconds nearly still
+  bool isStuck = false;      // cleared by the respawn
+
+  void physicsStep() override;
+  void frameStep() override;
+  bool isPlayer() const override { return true; }
+
+  // Brake pressed (true) or released (false); the touch controls' and the keys' brake.
+  void UpdateTorque(bool isBrake);
+  void processItem(Collider& item);
+  void reachCheckPoint(Collider& checkPoint);
+  void collisionOther(const Collision& collision);
+  void changeCarDirection();
+
+  // The keys' and controller's commands of one frame; frameStep feeds it DriveInput::read().
+  // Brake and nitro act on their press and release, as the touch buttons do.
+  void applyDriveInput(const DriveInput& input);
+
+  // The race's SoundManager (the race controller's, else the scene's); nullptr when none.
+  SoundManager* soundManager() const;
+
+ private:
+  void steer(float h);
+  void updateNitro(float dt);
+  void updateStuck(float dt);
+
+  bool brakeKeyHeld = false;
+  bool nitroKeyHeld = false;
+};

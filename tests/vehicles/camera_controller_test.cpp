@@ -1,0 +1,155 @@
+// The race camera: the countdown fly-through, the chase behind the target and the shake.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "race/path.h"
+#include "vehicles/camera_controller.h"
+#include "vehicles/scene_effects.h"
+#include "vehicle_fixture.h"
+
+class RaceCamera : public VehicleTest {
+ protected:
+  void SetUp() override {
+    VehicleTest::SetUp();
+    Camera& camera = makeMainCamera();
+    controller = &camera.gameObject().addComponent<CameraController>();
+    target = &scene().createObject("Player");
+    target->transform().setPosition({10, 0, 10});
+    body = &target->addComponent<Rigidbody>();
+    body->setUseGravity(false);
+  }
+  Transform& cam() { return controller->transform(); }
+  // Where the chase puts the camera for the target's pose and the camera's smoothed yaw.
+  Vector3 chasePosition(float yaw) {
+    return target->transform().position() - Quaternion::euler(0, yaw, 0) * Vector3::forward() * 5.0f + Vector3(0, 1, 0);
+  }
+
+  CameraController* controller = nullptr;
+  GameObject* target = nullptr;
+  Rigidbody* body = nullptr;
+};
+
+TEST_F(RaceCamera, SetTargetMessageJumpsToTheCar) {
+  EXPECT_TRUE(controller->gameObject().sendMessage("setTarget", &target->transform()));
+  EXPECT_EQ(controller->Target(), &target->transform());
+  EXPECT_EQ(cam().position(), target->transform().position());
+  GameObject& other = scene().createObject("Enemy_2");
+  other.transform().setPosition({-3, 0, 4});
+  controller->gameObject().sendMessage("setTarget", &other);
+  EXPECT_EQ(controller->Target(), &other.transform());
+}
+
+TEST_F(RaceCamera, ChasesFiveBehindAndOneAboveLookingAtTheCar) {
+  controller->setTarget(&target->transform());
+  frames(1);
+  EXPECT_LT(Vector3::distance(cam().position(), Vector3(10, 1, 5)), 1e-4f);
+  Vector3 toTarget = (target->transform().position() - cam().position()).normalized();
+  EXPECT_GT(Vector3::dot(cam().forward(), toTarget), 0.9999f);
+  body->setVelocity({0, 0, 15});  // below the shake speed
+  simulate(1);
+  EXPECT_LT(Vector3::distance(cam().position(), chasePosition(0)), 1e-3f) << "follows";
+}
+
+TEST_F(RaceCamera, YawFollowsTheShortWayAcross360) {
+  target->transform().setEulerAngles({0, 350, 0});
+  controller->setTarget(&target->transform());
+  controller->rotationDamping = 1000;  // settle at once
+  frames(2);
+  ASSERT_NEAR(controller->CurrentRotationAngle(), 350, 0.01f);
+  controller->rotationDamping = 3;
+  target->transform().setEulerAngles({0, 10, 0});
+  frames(1);
+  // 3 per second over one 0.02 s frame: 6 % of the 20 degrees, forward across 360.
+  float yaw = cam().eulerAngles().y;
+  EXPECT_NEAR(Mathf::deltaAngle(350, yaw), 20 * 0.06f, 0.01f);
+}
+
+TEST_F(RaceCamera, ALongFrameSnapsBehindTheCar) {
+  controller->setTarget(&target->transform());
+  frames(1);
+  target->transform().setEulerAngles({0, 90, 0});
+  controller->rotationDamping = 20;  // 20 x 0.05 s: the fraction reaches 1
+  frames(1, 0.05f);
+  EXPECT_NEAR(Mathf::deltaAngle(cam().eulerAngles().y, 90), 0, 0.01f);
+  EXPECT_LT(Vector3::distance(cam().position(), chasePosition(90)), 1e-3f);
+}
+
+TEST_F(RaceCamera, ShakesOnlyAboveTwentyAtFullTimeScale) {
+  const struct { float speed, timeScale; bool shakes; } cases[] = {
+      {20, 1, false}, {25, 1, true}, {60, 1, true}, {60, 0.2f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    target->transform().setPosition({0, 0, 0});
+    target->transform().setRotation(Quaternion::identity());
+    body->setVelocity(Vector3::zero());
+    controller->setTarget(&target->transform());
+    Time::setTimeScale(1);
+    frames(2);
+    Time::setTimeScale(c.timeScale);
+    body->setVelocity({0, 0, c.speed});
+    float largest = 0;
+    for (int i = 0; i < 5; ++i) {
+      frames(1);
+      largest = std::max(largest, Vector3::distance(cam().position(), chasePosition(controller->CurrentRotationAngle())));
+    }
+    if (c.shakes) {
+      EXPECT_GT(largest, 1e-3f);
+      EXPECT_LE(largest, 0.0003f * c.speed + 1e-3f);
+    } else {
+      EXPECT_LT(largest, 1e-4f);
+    }
+  }
+  Time::setTimeScale(1);
+}
+
+TEST_F(RaceCamera, PausedRaceHoldsTheCameraStill) {
+  controller->setTarget(&target->transform());
+  frames(1);
+  Vector3 held = cam().position();
+  Game::gameState = GAME_STATE::PAUSE;
+  Time::setTimeScale(0);
+  body->setVelocity({0, 0, 50});
+  frames(5);
+  EXPECT_LT(Vector3::distance(cam().position(), held), 1e-4f);
+  Time::setTimeScale(1);
+}
+
+TEST_F(RaceCamera, CountdownFlyThroughFollowsThePathAndLoops) {
+  Game::gameState = GAME_STATE::START;
+  GameObject& pathObject = scene().createObject("CameraPath");
+  Path& path = pathObject.addComponent<Path>();
+  path.waypointList = {Waypoint({0, 5, 0}), Waypoint({4, 5, 0}), Waypoint({4, 5, 4})};
+  controller->path = &path;
+  controller->speed = 10;
+  frames(1);
+  EXPECT_EQ(cam().position(), Vector3(0, 5, 0)) << "starts on its waypoint";
+  EXPECT_EQ(controller->CurrentWaypoint(), 1) << "reached: no move this frame";
+  frames(5);
+  EXPECT_NEAR(cam().position().x, 1.0f, 1e-4f);  // 10 units/s for 0.1 s
+  auto framesUntilWaypoint = [&](int index) {
+    int n = 0;
+    while (controller->CurrentWaypoint() != index && n < 100) {
+      frames(1);
+      ++n;
+    }
+    return n;
+  };
+  // Within reach (radius 1) of (4, 5, 0) after 2 more units.
+  EXPECT_NEAR(framesUntilWaypoint(2), 11, 1);
+  EXPECT_LT(framesUntilWaypoint(0), 100) << "the path is a loop";
+}
+
+TEST_F(RaceCamera, EffectFollowsTheCarAcrossTheGroundAtItsOwnHeight) {
+  GameObject& effect = scene().createObject("Rain");
+  effect.transform().setPosition({0, 40, 0});
+  effect.addComponent<EffectController>().cameraController = controller;
+  controller->setTarget(&target->transform());
+  frames(1);
+  EXPECT_EQ(effect.transform().position(), Vector3(10, 40, 10));
+  Game::gameState = GAME_STATE::START;
+  target->transform().setPosition({30, 0, 30});
+  frames(1);
+  EXPECT_EQ(effect.transform().position(), Vector3(10, 40, 10)) << "only while the race runs";
+}

@@ -1,0 +1,126 @@
+// Keys, a game controller and the tilt give the same commands the touch buttons give.
+#include <gtest/gtest.h>
+
+#include "race/car_manager.h"
+#include "vehicle_fixture.h"
+
+class DriveKeys : public VehicleTest {
+ protected:
+  void SetUp() override {
+    VehicleTest::SetUp();
+    makeGround();
+    makeMainCamera();
+    sounds = &makeSoundManager(0.3f);
+    car = &makePlayerCar();
+    frames(10);
+    car->runningForward();
+  }
+  SoundManager* sounds = nullptr;
+  CarData* car = nullptr;
+};
+
+TEST_F(DriveKeys, SteeringComesFromKeysStickOrTilt) {
+  const struct {
+    KeyCode key;
+    float stick, tilt, axis;
+  } cases[] = {
+      {KeyCode::RightArrow, 0, 0, 1},  {KeyCode::A, 0, 0, -1},    {KeyCode::D, 0, 0, 1},
+      {KeyCode::None, -0.6f, 0, -0.6f}, {KeyCode::None, 0, 0.3f, 0.3f},
+      {KeyCode::LeftArrow, 0, 0.3f, -1},  // a key wins over the tilt
+      {KeyCode::None, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    input = InputFrame{};
+    if (c.key != KeyCode::None) input.key(c.key) = true;
+    input.leftStickX = c.stick;
+    input.acceleration.x = c.tilt;
+    frames(1);
+    EXPECT_FLOAT_EQ(car->Axis(), c.axis) << static_cast<int>(c.key) << " " << c.stick << " " << c.tilt;
+  }
+}
+
+TEST_F(DriveKeys, SensitivitySetsTheTiltDeadZone) {
+  const struct { float sensitivity, tilt, axis; } cases[] = {
+      {100, 0.01f, 0.01f}, {100, -0.02f, -0.02f}, {0, 0.5f, 0.5f}, {0, 0.49f, 0}, {0, -0.5f, -0.5f}, {50, 0.2f, 0},
+      {50, 0.25f, 0.25f},
+  };
+  for (const auto& c : cases) {
+    settings().setSensitivity(c.sensitivity);
+    PlayerCarController fresh(*car);  // recomputes the class-wide dead zone
+    input.acceleration.x = c.tilt;
+    frames(1);
+    EXPECT_FLOAT_EQ(car->Axis(), c.axis) << c.sensitivity << " " << c.tilt;
+  }
+}
+
+TEST_F(DriveKeys, BrakeKeysHoldTheBrakeLikeTheTouchButton) {
+  for (KeyCode key : {KeyCode::DownArrow, KeyCode::S, KeyCode::JoystickLeftTrigger}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    car->setNitroBar(50);
+    car->activateNitro(true);
+    input = InputFrame{};
+    input.key(key) = true;
+    frames(1);
+    EXPECT_TRUE(car->IsBrake());
+    EXPECT_FALSE(car->IsNitroUsing()) << "pressing the brake ends nitro";
+    EXPECT_TRUE(sounds->brake->isPlaying());
+    frames(3);
+    EXPECT_TRUE(car->IsBrake()) << "held";
+    input.key(key) = false;
+    frames(1);
+    EXPECT_FALSE(car->IsBrake());
+    EXPECT_FLOAT_EQ(car->Torque(), car->MaxTorque());
+  }
+}
+
+TEST_F(DriveKeys, NitroKeysFireNitroOnPress) {
+  for (KeyCode key : {KeyCode::Space, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::JoystickA}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    car->activateNitro(false);
+    car->setNitroBar(50);
+    input = InputFrame{};
+    frames(1);
+    input.key(key) = true;
+    frames(1);
+    EXPECT_TRUE(car->IsNitroUsing());
+  }
+}
+
+TEST_F(DriveKeys, TheAutopilotsOverlayDrivesToo) {
+  Input::overlay().key(KeyCode::DownArrow) = true;
+  Input::overlay().leftStickX = -0.4f;
+  frames(1);
+  EXPECT_TRUE(car->IsBrake());
+  EXPECT_FLOAT_EQ(car->Axis(), -0.4f);
+  Input::overlay() = InputFrame{};
+  frames(1);
+  EXPECT_FALSE(car->IsBrake());
+}
+
+TEST_F(DriveKeys, BrakeKeysSetTheCarManagersBrakeFlag) {
+  Game game;  // stands in for the scene's race controller
+  game.carManager = std::make_unique<CarManager>(&game, std::vector<GameObject*>{&car->gameObject()});
+  player(*car).game = &game;
+  input.key(KeyCode::S) = true;
+  frames(1);
+  EXPECT_TRUE(game.carManager->isBrake);
+  input.key(KeyCode::S) = false;
+  frames(1);
+  EXPECT_FALSE(game.carManager->isBrake);
+  player(*car).game = nullptr;
+}
+
+TEST(PauseKeys, EscapePOrStartReleasedAskForThePause) {
+  Input::reset();
+  for (KeyCode key : {KeyCode::Escape, KeyCode::P, KeyCode::JoystickStart}) {
+    InputFrame held;
+    held.key(key) = true;
+    Input::beginFrame(held);
+    EXPECT_FALSE(DriveInput::pauseReleased()) << "acts on release, as the back key";
+    Input::beginFrame(InputFrame{});
+    EXPECT_TRUE(DriveInput::pauseReleased());
+    Input::beginFrame(InputFrame{});
+    EXPECT_FALSE(DriveInput::pauseReleased());
+  }
+  Input::reset();
+}

@@ -1,0 +1,101 @@
+// Opponents cycle their navigation agent through the map's three destination points.
+#include <gtest/gtest.h>
+
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/navigation/navigation_world.h"
+#include "race/map.h"
+#include "vehicles/enemy_car_controller.h"
+#include "vehicle_fixture.h"
+
+class OpponentDriving : public VehicleTest {
+ protected:
+  void SetUp() override {
+    VehicleTest::SetUp();
+    GameObject& mapObject = scene().createObject("Map");
+    map = &mapObject.addComponent<Map>();
+    for (Vector3 p : {Vector3(0, 0, 100), Vector3(100, 0, 100), Vector3(100, 0, 0)}) {
+      GameObject& point = scene().createObject("Destination", &mapObject.transform());
+      point.transform().setPosition(p);
+      map->destinationList.push_back(&point.transform());
+    }
+    game.map = map;
+    GameObject& object = makeCarObject({0, 0, 0}, "Enemy_1");
+    destroy(*object.getComponent<Rigidbody>());
+    object.sendMessage("initCar", false);
+    car = object.getComponent<CarData>();
+    controller = static_cast<EnemyCarController*>(car->carController.get());
+    controller->game = &game;
+  }
+  void placeCar(const Vector3& p) { car->transform().setPosition(p); }
+
+  Game game;  // stands in for the scene's race controller
+  Map* map = nullptr;
+  CarData* car = nullptr;
+  EnemyCarController* controller = nullptr;
+};
+
+TEST_F(OpponentDriving, SwitchesTargetThirtyUnitsBeforeThePoint) {
+  EXPECT_EQ(controller->destinationIndex, 1);
+  placeCar({0, 0, 70});  // exactly 30 from point 0
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 1);
+  placeCar({0, 0, 70.1f});
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 2);
+}
+
+TEST_F(OpponentDriving, CyclesThroughTheThreePointsInOrder) {
+  const struct { Vector3 at; int index; } steps[] = {
+      {{0, 0, 99}, 2}, {{0, 0, 99}, 2}, {{99, 0, 100}, 3}, {{100, 0, 1}, 1}, {{0, 0, 95}, 2},
+  };
+  for (const auto& s : steps) {
+    placeCar(s.at);
+    frames(1);
+    EXPECT_EQ(controller->destinationIndex, s.index);
+  }
+}
+
+TEST_F(OpponentDriving, NoTargetChangesOutsideARunningRace) {
+  Game::gameState = GAME_STATE::PAUSE;
+  placeCar({0, 0, 99});
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 1);
+}
+
+TEST_F(OpponentDriving, AMapWithTooFewPointsKeepsTheLastTarget) {
+  map->destinationList.resize(2);
+  placeCar({0, 0, 99});
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 2);
+  placeCar({100, 0, 99});
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 2) << "there is no third point to head for";
+  map->destinationList.clear();
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 2);
+}
+
+TEST_F(OpponentDriving, PlaceShowsOnTheLabelOnly) {
+  controller->setOrder(3);
+  EXPECT_EQ(car->carInfo->text, "3");
+  controller->setOrder(12);
+  EXPECT_EQ(car->carInfo->text, "12");
+}
+
+TEST_F(OpponentDriving, StartSignalSendsTheAgentToTheFirstPointAndOnward) {
+  NavMeshBuildInput ground;
+  ground.vertices = {{-50, 0, -50}, {150, 0, -50}, {150, 0, 150}, {-50, 0, 150}};
+  ground.indices = {0, 2, 1, 0, 3, 2};
+  ASSERT_TRUE(scene().system<NavigationWorld>().build(ground));
+  NavMeshAgent& agent = car->gameObject().addComponent<NavMeshAgent>();
+  controller->setAgent(&agent);
+  controller->startCar();
+  EXPECT_EQ(agent.destination().x, 0);
+  EXPECT_NEAR(agent.destination().z, 100, 0.5f);
+  placeCar({0, 0, 90});
+  agent.warp({0, 0, 90});
+  frames(1);
+  EXPECT_EQ(controller->destinationIndex, 2);
+  EXPECT_NEAR(agent.destination().x, 100, 0.5f);
+  EXPECT_NEAR(agent.destination().z, 100, 0.5f);
+}
