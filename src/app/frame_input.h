@@ -4,3 +4,7 @@
 #include "platform/input/input.h"
 
 PointerFrame pointerFrameFrom(const InputFrame& input);
+
+// Keyboard and pad focus on the retained UI: arrows, d-pad or stick move it, Enter or A press.
+// Call after Input::beginFrame.
+void feedUiFocus();

@@ -28,14 +28,17 @@ RunResult runHeadless(const Options& options) {
   for (;;) {
     Input::beginFrame(InputFrame{});
     Pointer::beginFrame(pointerFrameFrom(Input::current()));
+    feedUiFocus();
     engine.simulate(kFrameSeconds);
     Gui::beginFrame(kWidth, kHeight);
     engine.guiPass();
     Gui::endFrame();
     AudioMixer::instance().advance(kFrameSeconds);
     Ads::dispatchCallbacks();
+    int loadsBefore = engine.sceneLoadCount();
     engine.endFrame();
     SceneManager::endFrame();
+    if (engine.sceneLoadCount() != loadsBefore) Pointer::reset();
     result.frames++;
     if (runShouldStop(options, result.frames)) break;
   }

@@ -105,6 +105,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
 
     Input::beginFrame(input.takeFrame());
     Pointer::beginFrame(pointerFrameFrom(Input::current()));
+    feedUiFocus();
     engine.simulate(dt);
     RenderHooks::renderFrame(width, height);
     if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
@@ -113,8 +114,10 @@ RunResult runWindowed(const Options& options, std::string& error) {
     if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
     SDL_GL_SwapWindow(w.window);
     Ads::dispatchCallbacks();
+    int loadsBefore = engine.sceneLoadCount();
     engine.endFrame();
     SceneManager::endFrame();
+    if (engine.sceneLoadCount() != loadsBefore) Pointer::reset();
     RenderHooks::applyRequestedResolution(w.window);
     if (stop) break;
   }

@@ -20,6 +20,7 @@ void Engine::loadSceneNow(std::string name, const SceneBuilder& build) {
   scene_.reset();
   scene_ = std::make_unique<Scene>(std::move(name));
   fixedAccumulator_ = 0;
+  sceneLoads_++;
   Time::Control::sceneLoaded();
   if (build) build(*scene_);
 }

@@ -23,6 +23,8 @@ class Engine {
   // Replaces the scene at once; for drivers and tests between frames.
   void loadSceneNow(std::string name, const SceneBuilder& build);
   bool sceneChangePending() const { return static_cast<bool>(pendingBuild_); }
+  // Scenes loaded so far; tells a driver that the scene changed during a frame.
+  int sceneLoadCount() const { return sceneLoads_; }
 
   void simulate(float realDeltaSeconds);
   void guiPass();
@@ -47,5 +49,6 @@ class Engine {
   SceneBuilder pendingBuild_;
   float fixedAccumulator_ = 0;
   int fixedStepsLastFrame_ = 0;
+  int sceneLoads_ = 0;
   bool quitRequested_ = false;
 };
