@@ -124,7 +124,7 @@ TEST_F(CarContacts, VibrationOffGivesNoVibration) {
 class Scraping : public CarContacts {
  protected:
   void placeOnBlock(CarData& slider, int layer, float x, float sideX) {
-    slider.rigidbody()->setConstraints(FreezeRotationX | FreezeRotationZ);
+    slider.rigidbody()->setConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
     GameObject& block = scene().createObject("Barrier" + std::to_string(layer));
     block.setLayer(layer);
     block.transform().setPosition({x + sideX, 0.5f, 50});
