@@ -1,54 +1,80 @@
 #include "app/game_hooks.h"
 
-#include <cstdio>
-#include <sstream>
-
+#include "content/data/map_loader.h"
+#include "content/game_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
-#include "platform/scene/scene_manager.h"
+#include "race/game.h"
+#include "race/game_data.h"
+#include "race/race_summary.h"
 
 namespace {
-// Stands in as the start scene until the game's own scenes are registered.
-void buildTestScene(Scene& scene) {
-  scene.createObject("Main Camera");
-}
+// Frames the result screen stays up before an autopilot run ends, so a last screenshot shows it.
+constexpr int kVerdictFrames = 30;
+int framesSinceVerdict = 0;
 
-std::string jsonString(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+GAME_MODE modeOf(const std::string& flag) {
+  if (flag == "timetrial") return GAME_MODE::TIME_TRIAL;
+  if (flag == "checkpoint") return GAME_MODE::CHECK_POINT;
+  return GAME_MODE::NORMAL;
 }
 }  // namespace
 
 namespace GameHooks {
-void registerContent() { SceneManager::registerScene("Startup", buildTestScene); }
+void registerContent() { GameContent::registerGameContent(); }
 
-std::string startSceneName() { return "Startup"; }
+std::string startSceneName() { return GameContent::startSceneName(); }
 
-bool applyRaceFlags(const Options&, std::string&) { return true; }
-
-void enableAutopilot() {}
-
-bool verdictShown() { return false; }
-
-std::string summaryJson(const RunResult& run) {
-  std::ostringstream j;
-  j << "{\"scene\":" << jsonString(Engine::instance().scene().name())
-    << ",\"state\":null,\"place\":null,\"cars\":null,\"laps\":null,\"checkpoints\":null"
-    << ",\"reward\":null,\"dollar\":null,\"cash\":null,\"stars\":null,\"race_time\":null"
-    << ",\"frames\":" << run.frames << ",\"wall_seconds\":" << run.wallSeconds << "}";
-  return j.str();
+bool applyRaceFlags(const Options& options, std::string& error) {
+  if (options.level) {
+    if (!configureCareerLevel(*options.level)) {
+      error = "career level " + std::to_string(*options.level) + " cannot be raced";
+      return false;
+    }
+    return true;
+  }
+  if (!options.quickRace) return true;
+  const QuickRaceFlags& q = *options.quickRace;
+  int map = mapNumberOfCity(q.map);
+  if (map < 0) {
+    error = "unknown city '" + q.map + "'";
+    return false;
+  }
+  // Unset limits keep the values a quick race starts with.
+  GameData::resetToInitialValues();
+  GameData::selectedMap = static_cast<MAP_NAME>(map);
+  GameData::selectedMode = modeOf(q.mode);
+  GameData::level = -1;
+  if (q.laps) GameData::numberRaces = *q.laps;
+  if (q.duration) GameData::duration = *q.duration;
+  if (q.checkpoints) GameData::numberCheckpoints = *q.checkpoints;
+  if (q.opponents) GameData::numberEnemies = *q.opponents;
+  return true;
 }
 
+void enableAutopilot() { GameContent::setAutopilot(true); }
+
+bool verdictShown() {
+  bool decided = Game::find() && (Game::GameState() == GAME_STATE::WIN || Game::GameState() == GAME_STATE::LOSE) &&
+                 Time::timeScale() == 0.0f;
+  framesSinceVerdict = decided ? framesSinceVerdict + 1 : 0;
+  return framesSinceVerdict >= kVerdictFrames;
+}
+
+std::string summaryJson(const RunResult& run) {
+  RaceSummary r = RaceSummary::capture();
+  // The fields in the documented order.
+  nlohmann::ordered_json j = {{"scene", r.scene},   {"state", r.state},     {"place", r.place},
+                              {"cars", r.cars},     {"laps", r.laps},       {"checkpoints", r.checkpoints},
+                              {"reward", r.reward}, {"dollar", r.dollar},   {"cash", r.cash},
+                              {"stars", r.stars},   {"race_time", r.race_time}};
+  if (!Game::find()) {
+    // Outside a race only the scene and the profile mean anything.
+    for (const char* field : {"state", "place", "cars", "laps", "checkpoints", "reward", "dollar", "race_time"})
+      j[field] = nullptr;
+  }
+  j["frames"] = run.frames;
+  j["wall_seconds"] = run.wallSeconds;
+  return j.dump();
+}
 }  // namespace GameHooks

@@ -14,6 +14,8 @@ std::string startSceneName();
 // the flags cannot make a race.
 bool applyRaceFlags(const Options& options, std::string& error);
 void enableAutopilot();
+// Writes career level's race configuration as its tile on the career screen does.
+bool configureCareerLevel(int level);
 // The race has been decided and its result screen has been up for a moment.
 bool verdictShown();
 // The one JSON line of --summary.
