@@ -1,0 +1,39 @@
+#pragma once
+// The race information over the display: top bar, speed gauge and speed, place, laps or
+// checkpoints, the nitro gauge, the clock or the time left, the "Wrong Way" warning and the
+// countdown digits. Rectangles are in the 800 x 480 reference space, fixed at construction
+// from the display's picture sizes. Labels use the GUI's default label style, whose font
+// becomes the display's numberFont.
+#include "hud/base_menu.h"
+#include "platform/core/math.h"
+
+class InfoRenderer : public BaseMenu {
+ public:
+  static constexpr Color YELLOW{1.0f, 0.9215686f, 0.0156863f, 1.0f};
+  static constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+  static constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr int NUMBER_SIZE = 25;
+  static constexpr int TIME_LEFT_SIZE = 30;
+  static constexpr int WRONG_WAY_SIZE = 60;
+  static constexpr int COUNTDOWN_SIZE = 200;
+
+  explicit InfoRenderer(MenuRenderer& owner);
+
+  void render() override;
+
+  Rect topMenuPos, speedMeterPos, orderTextPos, lapTextPos;
+  Rect nitroBarPos;      // clip area of the nitro gauge; its width follows the charge
+  Rect currentNitroPos;  // the whole gauge picture, inside the clip area
+  Rect speedPos{370, 35, 100, 100};
+  Rect orderPos{180, 50, 200, 100};
+  Rect lapPos{575, 50, 200, 50};
+  Rect timePos{385, 80, 100, 100};
+  Rect wrongWayPos{160, 200, 500, 200};
+  int fontSize = 0;     // the label style's size at the start of the pass
+  int numberRaces = 0;  // the lap number last shown
+
+ private:
+  void drawLapsOrCheckpoints();
+  void drawClock();
+  void drawCountdown();
+};

@@ -1,0 +1,102 @@
+#pragma once
+// Private to the render library: the GL side of Renderer. One per renderer; all calls on the
+// main thread with the context current.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+class Scene;
+class GlowEffect;
+class MotionBlurEffect;
+
+// A colour texture with an optional depth buffer, optionally multisampled (then colour is a
+// renderbuffer and resolves into a plain one).
+struct GlTarget {
+  int width = 0, height = 0, samples = 0;
+  bool depth = false;
+  GLuint framebuffer = 0, colorTexture = 0, colorBuffer = 0, depthBuffer = 0;
+  void make(int w, int h, int sampleCount, bool withDepth);
+  void free();
+  bool matches(int w, int h, int sampleCount, bool withDepth) const {
+    return framebuffer && width == w && height == h && samples == sampleCount && depth == withDepth;
+  }
+};
+
+// What the passes of one camera share.
+struct ViewSetup {
+  Camera* camera = nullptr;
+  Scene* scene = nullptr;
+  Matrix4x4 view, projection, viewProj;
+  Vector3 position, right, up, forward;
+  float farClip = 1000;
+  float fog[4] = {0, 0, 0, 0};  // start, end, density, mode
+  Color fogColor;
+  int width = 0, height = 0;    // pixels drawn
+};
+
+// One mesh to draw with one material, after culling.
+struct DrawItem {
+  const Mesh* mesh;
+  const Material* material;
+  const Matrix4x4* model;
+  float distanceSq;  // from the camera, for sorting the transparent ones
+};
+
+struct Renderer::Backend_ {
+  Backend_();
+  ~Backend_();
+
+  gl_shaders::LitProgram lit;
+  gl_shaders::SkyProgram sky;
+  gl_shaders::SpriteProgram sprite;
+  gl_shaders::PostPrograms post;
+  GLuint emptyVertexArray = 0;  // full-screen passes make their vertices in the shader
+  std::shared_ptr<Texture> white, softSpot;
+  std::unique_ptr<Mesh> skyDome;
+
+  // Sprites (particles, text) are written here each camera and drawn in a few batches.
+  GLuint spriteVertexArray = 0, spriteBuffer = 0;
+  size_t spriteBufferBytes = 0;
+
+  int maxSamples = 0;
+  GlTarget sceneTarget;           // off-screen picture of a camera before its effects
+  GlTarget resolveTarget;         // single-sample copy of a multisampled scene
+  GlTarget glowA, glowB;          // small targets the glow is blurred in
+  GlTarget effectOut;             // picture after the glow, before motion blur
+  struct BlurHistory {
+    const MotionBlurEffect* effect;
+    int width, height;
+    GlTarget target;
+    int lastFrame;
+  };
+  std::vector<BlurHistory> blurHistories;
+  int frame = 0;
+
+  std::vector<DrawItem> opaqueItems, transparentItems;
+
+  int lastScreenWidth = 800, lastScreenHeight = 480;
+  Renderer::FrameStats* stats = nullptr;
+
+  // Draws one camera into the framebuffer `destination` (width x height pixels).
+  void drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height);
+
+  // Passes, in gl_scene_pass.cpp / gl_sprites.cpp / gl_effects.cpp.
+  void collectSurfaces(const ViewSetup& view);
+  void drawSurfaces(const ViewSetup& view, bool transparent);
+  void drawSky(const ViewSetup& view);
+  void drawSprites(const ViewSetup& view);
+  // Applies the effects to `source` (a single-sample colour texture) and writes the result to
+  // `destination` at the viewport given; returns false when nothing was written.
+  void applyEffects(Camera& camera, GLuint sourceTexture, int width, int height, GLuint destination,
+                    int destX, int destY);
+  void drawFullScreen(GLuint program);
+  void pruneBlurHistories();
+};

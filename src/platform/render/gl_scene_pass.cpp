@@ -1,0 +1,210 @@
+// The surfaces of a camera's view: culling, sorting by state, drawing; and the sky.
+#include <algorithm>
+#include <array>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/gl_backend.h"
+#include "platform/render/gl_resources.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/render_settings.h"
+
+namespace {
+
+struct Plane {
+  Vector3 normal;
+  float d;
+};
+
+// The six planes of the view volume from the view-projection matrix, facing inwards.
+std::array<Plane, 6> frustumPlanes(const Matrix4x4& m) {
+  auto row = [&](int r) { return std::array<float, 4>{m.at(r, 0), m.at(r, 1), m.at(r, 2), m.at(r, 3)}; };
+  auto r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+  std::array<Plane, 6> planes;
+  const std::array<float, 4>* rows[3] = {&r0, &r1, &r2};
+  for (int i = 0; i < 3; ++i)
+    for (int s = 0; s < 2; ++s) {
+      const auto& r = *rows[i];
+      float k = s == 0 ? 1.0f : -1.0f;
+      Vector3 n{r3[0] + k * r[0], r3[1] + k * r[1], r3[2] + k * r[2]};
+      float d = r3[3] + k * r[3];
+      float len = n.magnitude();
+      planes[i * 2 + s] = len > 0 ? Plane{n / len, d / len} : Plane{n, d};
+    }
+  return planes;
+}
+
+bool sphereVisible(const std::array<Plane, 6>& planes, const Vector3& c, float radius) {
+  for (const Plane& p : planes)
+    if (Vector3::dot(p.normal, c) + p.d < -radius) return false;
+  return true;
+}
+
+void setMatrix(GLint location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m); }
+
+void setNormalMatrix(GLint location, const Matrix4x4& model) {
+  Matrix4x4 inv = model.inverse();
+  // Inverse transpose of the upper 3x3, column-major.
+  float n[9] = {inv.at(0, 0), inv.at(0, 1), inv.at(0, 2), inv.at(1, 0), inv.at(1, 1),
+                inv.at(1, 2), inv.at(2, 0), inv.at(2, 1), inv.at(2, 2)};
+  glUniformMatrix3fv(location, 1, GL_FALSE, n);
+}
+
+bool isIdentity(const Matrix4x4& m) {
+  static const Matrix4x4 identity;
+  return std::equal(std::begin(m.m), std::end(m.m), std::begin(identity.m));
+}
+
+}  // namespace
+
+void Renderer::Backend_::collectSurfaces(const ViewSetup& view) {
+  opaqueItems.clear();
+  transparentItems.clear();
+  const auto planes = frustumPlanes(view.viewProj);
+  const unsigned mask = view.camera->cullingMask;
+  // Radius in pixels of a sphere of radius 1 at distance 1.
+  const float pixelsPerUnit = view.projection.at(1, 1) * static_cast<float>(view.height) * 0.5f;
+  const float minimumPixels = QualitySettings::current().minimumPixelSize;
+  for (MeshRenderer* r : view.scene->findComponents<MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh || !r->material) continue;
+    if (!((mask >> r->gameObject().layer()) & 1u)) continue;
+    MeshRenderer::Sphere s = r->worldBounds();
+    const float distance = (s.center - view.position).magnitude();
+    const bool tooFar = r->cullDistance > 0 && distance - s.radius > r->cullDistance;
+    const bool tooSmall = distance > s.radius && s.radius / distance * pixelsPerUnit < minimumPixels;
+    if (tooFar || tooSmall || !sphereVisible(planes, s.center, s.radius)) {
+      if (stats) ++stats->culled;
+      continue;
+    }
+    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance};
+    (r->material->blend == Material::Blend::Opaque ? opaqueItems : transparentItems).push_back(item);
+  }
+  std::sort(opaqueItems.begin(), opaqueItems.end(), [](const DrawItem& a, const DrawItem& b) {
+    int ka = a.material->stateKey(), kb = b.material->stateKey();
+    if (ka != kb) return ka < kb;
+    if (a.material != b.material) return a.material < b.material;
+    return a.mesh < b.mesh;
+  });
+  // Transparent: far to near.
+  std::sort(transparentItems.begin(), transparentItems.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distanceSq > b.distanceSq; });
+}
+
+void Renderer::Backend_::drawSurfaces(const ViewSetup& view, bool transparent) {
+  const std::vector<DrawItem>& items = transparent ? transparentItems : opaqueItems;
+  if (items.empty() || !lit.id) return;
+  const RenderSettings& look = RenderSettings::of(*view.scene);
+
+  glUseProgram(lit.id);
+  setMatrix(lit.viewProj, view.viewProj);
+  Vector3 toSun = (-look.sunDirection).normalized();
+  glUniform3f(lit.lightDir, toSun.x, toSun.y, toSun.z);
+  float si = std::max(look.sunIntensity, 0.0f);
+  glUniform3f(lit.lightColor, look.sunColor.r * si, look.sunColor.g * si, look.sunColor.b * si);
+  glUniform3f(lit.ambient, look.ambientLight.r, look.ambientLight.g, look.ambientLight.b);
+  glUniform3f(lit.cameraPos, view.position.x, view.position.y, view.position.z);
+  glUniform1i(lit.texture, 0);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Meshes are wound clockwise seen from the front.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+
+  const Material* current = nullptr;
+  int currentKey = -1;
+  const Matrix4x4* currentModel = nullptr;
+  for (const DrawItem& item : items) {
+    if (!gl_resources::prepareMesh(*item.mesh)) continue;
+    const Material& m = *item.material;
+    if (&m != current) {
+      int key = m.stateKey();
+      if (key != currentKey) {
+        currentKey = key;
+        if (m.doubleSided)
+          glDisable(GL_CULL_FACE);
+        else
+          glEnable(GL_CULL_FACE);
+        switch (m.blend) {
+          case Material::Blend::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+          case Material::Blend::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+          case Material::Blend::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+        }
+        glUniform1f(lit.unlit, m.unlit ? 1.0f : 0.0f);
+        if (m.fog)
+          glUniform4fv(lit.fog, 1, view.fog);
+        else
+          glUniform4f(lit.fog, 0, 0, 0, 0);
+        // Added light fades to nothing in the fog rather than to the fog's colour.
+        Color fc = m.blend == Material::Blend::Additive ? Color::black() : view.fogColor;
+        glUniform3f(lit.fogColor, fc.r, fc.g, fc.b);
+      }
+      current = &m;
+      Color c = m.color(), e = m.emission();
+      glUniform4f(lit.color, c.r, c.g, c.b, c.a);
+      glUniform3f(lit.emission, e.r, e.g, e.b);
+      glUniform1f(lit.specular, Mathf::clamp01(m.getFloat(Material::kGlossiness)));
+      float timer = m.getFloat(Material::kEnvTimer);
+      glUniform4f(lit.uvTransform, m.textureScale.x, m.textureScale.y,
+                  m.textureOffset.x + m.scrollDirection.x * timer, m.textureOffset.y + m.scrollDirection.y * timer);
+      if (!m.mainTexture || !gl_resources::bindTexture(*m.mainTexture)) gl_resources::bindTexture(*white);
+    }
+    if (item.model != currentModel) {
+      currentModel = item.model;
+      setMatrix(lit.model, *item.model);
+      if (isIdentity(*item.model)) {
+        static const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, identity3);
+      } else {
+        setNormalMatrix(lit.normalMatrix, *item.model);
+      }
+    }
+    const Mesh::GpuBuffers& gpu = item.mesh->gpuBuffers();
+    glBindVertexArray(gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (stats) {
+      ++stats->drawCalls;
+      stats->triangles += gpu.indexCount / 3;
+    }
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::Backend_::drawSky(const ViewSetup& view) {
+  if (!sky.id || !gl_resources::prepareMesh(*skyDome)) return;
+  const RenderSettings& look = RenderSettings::of(*view.scene);
+  glUseProgram(sky.id);
+  // Direction only: the sky sits at infinity around the camera.
+  Matrix4x4 viewRotation = view.view;
+  viewRotation.at(0, 3) = viewRotation.at(1, 3) = viewRotation.at(2, 3) = 0;
+  setMatrix(sky.viewRotationProj, view.projection * viewRotation);
+  glUniform3f(sky.top, look.skyTopColor.r, look.skyTopColor.g, look.skyTopColor.b);
+  glUniform3f(sky.horizon, look.skyHorizonColor.r, look.skyHorizonColor.g, look.skyHorizonColor.b);
+  glUniform3f(sky.ground, look.groundColor.r, look.groundColor.g, look.groundColor.b);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  const Mesh::GpuBuffers& gpu = skyDome->gpuBuffers();
+  glBindVertexArray(gpu.vertexArray);
+  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}

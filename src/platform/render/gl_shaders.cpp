@@ -1,0 +1,303 @@
+#include "platform/render/gl_shaders.h"
+
+#include <string>
+
+#include "platform/core/log.h"
+
+namespace gl_shaders {
+namespace {
+
+GLuint compile(const char* name, GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(s, sizeof info, nullptr, info);
+    Debug::log(std::string("Shader ") + name + " does not compile: " + info);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+// Lighting is worked out per vertex and fog per vertex: fragments stay cheap, which is what
+// a software rasteriser needs.
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;
+uniform vec3 uLightDir;   // towards the sun
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;        // start, end, density, mode (0 none, 1 linear, 2 exponential)
+uniform float uUnlit;
+uniform float uSpecular;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out vec3 vHighlight;
+out float vFog;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProj * world;
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 toEye = uCameraPos - world.xyz;
+  float dist = length(toEye);
+  // Half-Lambert keeps the shaded sides from going black.
+  float lambert = max(dot(n, uLightDir), 0.0);
+  float wrap = dot(n, uLightDir) * 0.5 + 0.5;
+  vec3 lit = uAmbient * (0.6 + 0.4 * wrap) + uLightColor * lambert;
+  vec3 h = normalize(uLightDir + toEye / max(dist, 1e-4));
+  // Highlight exponent 16 by squaring: pow() is dear per vertex in a software pipeline.
+  float s = max(dot(n, h), 0.0);
+  s *= s; s *= s; s *= s; s *= s;
+  vHighlight = uLightColor * (uSpecular * s * step(0.0, dot(n, uLightDir))) * (1.0 - uUnlit);
+  vLight = mix(lit, vec3(1.0), uUnlit);
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vColor = aColor;
+  float f = 0.0;
+  if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
+  else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+  vFog = f;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in vec3 vHighlight;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  vec4 tex = texture(uTexture, vUv);
+  vec4 albedo = tex * uColor * vColor;
+  vec3 c = albedo.rgb * vLight + vHighlight + uEmission * tex.rgb * vColor.rgb;
+  fragColor = vec4(mix(c, uFogColor, vFog), albedo.a);
+}
+)";
+
+const char* kFullScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  // One triangle over the whole view.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+// The sky is a dome of directions around the camera with the gradient worked out per
+// vertex: a software rasteriser pays per pixel, and a flat colour per pixel is the cheapest.
+const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;  // a unit direction
+uniform mat4 uViewRotationProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
+void main() {
+  float y = aPosition.y;
+  float up = clamp(y, 0.0, 1.0);
+  vColor = y >= 0.0 ? mix(uHorizon, uTop, up * (2.0 - up))
+                    : mix(uHorizon, uGround, clamp(-y * 6.0, 0.0, 1.0));
+  vec4 p = uViewRotationProj * vec4(aPosition, 1.0);
+  gl_Position = vec4(p.xy, p.w * 0.99999, p.w);  // just inside the far plane
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+void main() {
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+  float dist = length(uCameraPos - aPosition);
+  float f = 0.0;
+  if (uFog.w > 1.5) f = 1.0 - exp(-uFog.z * dist);
+  else if (uFog.w > 0.5) f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+  vFog = f;
+}
+)";
+
+const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+uniform float uAlphaTexture;  // 1: the texture's red channel is coverage (text)
+out vec4 fragColor;
+void main() {
+  vec4 tex = texture(uTexture, vUv);
+  tex = mix(tex, vec4(1.0, 1.0, 1.0, tex.r), uAlphaTexture);
+  vec4 c = tex * vColor;
+  if (c.a < 0.004) discard;
+  fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
+}
+)";
+
+const char* kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uAlpha;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uTexture, vUv).rgb, uAlpha); }
+)";
+
+const char* kBrightFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uThreshold;
+out vec4 fragColor;
+void main() {
+  vec3 c = texture(uTexture, vUv).rgb;
+  float l = max(c.r, max(c.g, c.b));
+  fragColor = vec4(c * (max(l - uThreshold, 0.0) / max(l, 1e-4)), 1.0);
+}
+)";
+
+const char* kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec2 uStep;
+out vec4 fragColor;
+void main() {
+  vec3 c = texture(uTexture, vUv).rgb * 0.375;
+  c += texture(uTexture, vUv + uStep).rgb * 0.25;
+  c += texture(uTexture, vUv - uStep).rgb * 0.25;
+  c += texture(uTexture, vUv + 2.0 * uStep).rgb * 0.0625;
+  c += texture(uTexture, vUv - 2.0 * uStep).rgb * 0.0625;
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kCompositeFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uGlow;
+uniform vec3 uTint;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uScene, vUv).rgb + texture(uGlow, vUv).rgb * uTint, 1.0);
+}
+)";
+
+}  // namespace
+
+GLuint build(const char* name, const char* vertexSource, const char* fragmentSource) {
+  GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
+  GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetProgramInfoLog(p, sizeof info, nullptr, info);
+    Debug::log(std::string("Shader ") + name + " does not link: " + info);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+LitProgram makeLit() {
+  LitProgram p;
+  p.id = build("lit", kLitVertex, kLitFragment);
+  auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+  p.viewProj = u("uViewProj");
+  p.model = u("uModel");
+  p.normalMatrix = u("uNormalMatrix");
+  p.uvTransform = u("uUvTransform");
+  p.color = u("uColor");
+  p.emission = u("uEmission");
+  p.texture = u("uTexture");
+  p.lightDir = u("uLightDir");
+  p.lightColor = u("uLightColor");
+  p.ambient = u("uAmbient");
+  p.cameraPos = u("uCameraPos");
+  p.fog = u("uFog");
+  p.fogColor = u("uFogColor");
+  p.unlit = u("uUnlit");
+  p.specular = u("uSpecular");
+  return p;
+}
+
+SkyProgram makeSky() {
+  SkyProgram p;
+  p.id = build("sky", kSkyVertex, kSkyFragment);
+  p.viewRotationProj = glGetUniformLocation(p.id, "uViewRotationProj");
+  p.top = glGetUniformLocation(p.id, "uTop");
+  p.horizon = glGetUniformLocation(p.id, "uHorizon");
+  p.ground = glGetUniformLocation(p.id, "uGround");
+  return p;
+}
+
+SpriteProgram makeSprite() {
+  SpriteProgram p;
+  p.id = build("sprite", kSpriteVertex, kSpriteFragment);
+  p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+  p.texture = glGetUniformLocation(p.id, "uTexture");
+  p.fog = glGetUniformLocation(p.id, "uFog");
+  p.fogColor = glGetUniformLocation(p.id, "uFogColor");
+  p.cameraPos = glGetUniformLocation(p.id, "uCameraPos");
+  p.alphaTexture = glGetUniformLocation(p.id, "uAlphaTexture");
+  return p;
+}
+
+PostPrograms makePost() {
+  PostPrograms p;
+  p.copy = build("copy", kFullScreenVertex, kCopyFragment);
+  p.copyTexture = glGetUniformLocation(p.copy, "uTexture");
+  p.copyAlpha = glGetUniformLocation(p.copy, "uAlpha");
+  p.brightPass = build("bright pass", kFullScreenVertex, kBrightFragment);
+  p.brightTexture = glGetUniformLocation(p.brightPass, "uTexture");
+  p.brightThreshold = glGetUniformLocation(p.brightPass, "uThreshold");
+  p.blur = build("blur", kFullScreenVertex, kBlurFragment);
+  p.blurTexture = glGetUniformLocation(p.blur, "uTexture");
+  p.blurStep = glGetUniformLocation(p.blur, "uStep");
+  p.composite = build("composite", kFullScreenVertex, kCompositeFragment);
+  p.compositeScene = glGetUniformLocation(p.composite, "uScene");
+  p.compositeGlow = glGetUniformLocation(p.composite, "uGlow");
+  p.compositeTint = glGetUniformLocation(p.composite, "uTint");
+  return p;
+}
+
+}  // namespace gl_shaders

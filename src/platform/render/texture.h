@@ -1,0 +1,59 @@
+#pragma once
+// RGBA8 pictures for materials, particles and the HUD. The pixels stay on the CPU, so sizes
+// and texels are readable headless; the GL backend uploads on first use and after edits.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+class Texture {
+ public:
+  enum class Filter { Point, Bilinear, Trilinear };  // Trilinear needs mipmaps
+  enum class Wrap { Repeat, Clamp };
+
+  Texture() = default;
+  // pixels: width * height * 4 bytes, rows from the top; a wrong size is logged and the
+  // picture is filled with opaque magenta so the fault is plain to see.
+  Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
+  // A single-colour picture.
+  static std::shared_ptr<Texture> solid(int width, int height, Color color, std::string name = "");
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Write access to the pixels; re-uploaded on next use.
+  std::vector<uint8_t>& editPixels();
+  // (x, y) from the top-left, clamped to the picture.
+  Color getPixel(int x, int y) const;
+  void setPixel(int x, int y, Color color);
+
+  Filter filter = Filter::Trilinear;
+  Wrap wrap = Wrap::Repeat;
+  bool mipmaps = true;
+
+  // The GL texture name for drawing this picture elsewhere (the GUI); uploads if needed.
+  // 0 when no renderer with a GL context exists.
+  uintptr_t nativeHandle() const;
+
+  uint64_t version() const { return version_; }
+  struct GpuTexture {
+    unsigned name = 0;
+    uint64_t context = 0;
+    uint64_t uploadedVersion = 0;
+    int appliedFilter = -1, appliedWrap = -1;  // sampler state last set on the GL texture
+  };
+  GpuTexture& gpuTexture() const { return gpu_; }
+
+ private:
+  std::string name_;
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+  mutable GpuTexture gpu_;
+};

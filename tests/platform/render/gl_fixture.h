@@ -1,0 +1,97 @@
+#pragma once
+// A hidden SDL window with a GL 3.3 core context for the whole test program, and a fresh
+// engine scene plus renderer per test. Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+
+class GlContext {
+ public:
+  static bool ready() { return instance().context_ != nullptr; }
+
+ private:
+  GlContext() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window_ = SDL_CreateWindow("render test", 0, 0, 320, 240, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+  }
+  ~GlContext() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  static GlContext& instance() {
+    static GlContext c;
+    return c;
+  }
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+};
+
+class GlSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!GlContext::ready()) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    Engine::instance().reset();
+    Time::setTimeScale(1.0f);
+    QualitySettings::reset();
+    QualitySettings::setAntiAliasing(0);
+    Screen::reset();
+    Engine::instance().loadSceneNow("RenderTest", nullptr);
+    renderer_ = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
+  }
+  void TearDown() override {
+    // Scene first, so meshes and textures free their GL objects while the renderer lives.
+    Engine::instance().reset();
+    renderer_.reset();
+    QualitySettings::reset();
+  }
+  Scene& scene() { return Engine::instance().scene(); }
+  Renderer& renderer() { return *renderer_; }
+
+  // A camera at position looking at target, drawing into a fresh target of w x h.
+  Camera& makeCamera(const Vector3& position, const Vector3& target, int w = 160, int h = 120) {
+    GameObject& o = scene().createObject("Camera");
+    o.transform().setPosition(position);
+    o.transform().lookAt(target);
+    Camera& cam = o.addComponent<Camera>();
+    cam.isMain = true;
+    cam.targetTexture = std::make_shared<RenderTexture>(w, h, 24);
+    return cam;
+  }
+
+  void frames(int n, float dt = 0.02f) {
+    for (int i = 0; i < n; ++i) {
+      Engine::instance().simulate(dt);
+      renderer_->renderFrame(scene(), 320, 240);
+      Engine::instance().endFrame();
+    }
+  }
+
+  // Renders one frame and returns the camera's picture.
+  Picture capture(Camera& cam) {
+    renderer_->renderFrame(scene(), 320, 240);
+    Picture pic(cam.targetTexture->width(), cam.targetTexture->height());
+    RenderTexture::setActive(cam.targetTexture.get());
+    pic.readPixels(Rect(0, 0, static_cast<float>(pic.width()), static_cast<float>(pic.height())), 0, 0);
+    RenderTexture::setActive(nullptr);
+    return pic;
+  }
+
+  std::unique_ptr<Renderer> renderer_;
+};

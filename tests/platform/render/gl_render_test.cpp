@@ -1,0 +1,326 @@
+// Scenes drawn into off-screen targets by the GL renderer and read back pixel by pixel.
+#include <stb/stb_image.h>
+#include <gtest/gtest.h>
+
+#include "gl_fixture.h"
+#include "platform/core/log.h"
+#include "platform/render/image_effects.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_label.h"
+
+namespace {
+
+float brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
+
+class GlRenderTest : public GlSceneTest {
+ protected:
+  void SetUp() override {
+    GlSceneTest::SetUp();
+    if (IsSkipped()) return;
+    RenderSettings& look = RenderSettings::of(scene());
+    look.fog = false;
+  }
+  MeshRenderer& box(const Vector3& at, Color color, Vector3 size = {2, 2, 2}) {
+    GameObject& o = scene().createObject("Box");
+    o.transform().setPosition(at);
+    return o.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box(size)),
+                                        std::make_shared<Material>("box", color));
+  }
+  // A black backdrop so anything drawn shows.
+  Camera& darkCamera(const Vector3& position, const Vector3& target, int w = 160, int h = 120) {
+    Camera& cam = makeCamera(position, target, w, h);
+    cam.clearFlags = Camera::ClearFlags::SolidColor;
+    cam.backgroundColor = Color::black();
+    return cam;
+  }
+  static int pixelsBrighterThan(const Picture& pic, float level) {
+    int n = 0;
+    for (int y = 0; y < pic.height(); ++y)
+      for (int x = 0; x < pic.width(); ++x)
+        if (brightness(pic.getPixel(x, y)) > level) ++n;
+    return n;
+  }
+};
+
+TEST_F(GlRenderTest, LitBoxShowsItsColourWithTheSunSideBrighter) {
+  RenderSettings& look = RenderSettings::of(scene());
+  look.sunDirection = {1, 0, 0};  // light travels along +x: the -x face is lit
+  look.ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  box({0, 0, 0}, Color(1, 0, 0));
+  // Looking from the -x, -z corner shows the lit -x face left of centre, the dark -z right.
+  Camera& cam = makeCamera({-4, 0, -4}, {0, 0, 0});
+  Picture pic = capture(cam);
+  Color lit = pic.getPixel(65, 60), shaded = pic.getPixel(95, 60);
+  EXPECT_GT(lit.r, 0.8f);
+  EXPECT_LT(lit.g, 0.1f);
+  EXPECT_LT(lit.b, 0.1f);
+  EXPECT_GT(shaded.r, 0.05f) << "ambient keeps the shaded side readable";
+  EXPECT_GT(lit.r, shaded.r + 0.3f);
+  Color corner = pic.getPixel(2, 2);
+  EXPECT_GT(corner.b, corner.r) << "the sky behind";
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+}
+
+TEST_F(GlRenderTest, FogThickensTowardsTheFarPlane) {
+  RenderSettings& look = RenderSettings::of(scene());
+  look.fog = true;
+  look.fogMode = RenderSettings::FogMode::Linear;
+  look.fogColor = Color(0, 0, 1);
+  look.fogStartDistance = 10;
+  look.fogEndDistance = 100;
+  // Three white walls side by side at growing distance: near on the left, the middle one
+  // ahead, the far one on the right.
+  for (MeshRenderer* wall : {&box({-6, 0, 8}, Color::white(), {4, 4, 0.2f}), &box({0, 0, 55}, Color::white(), {20, 20, 0.2f}),
+                             &box({50, 0, 98}, Color::white(), {100, 40, 0.2f})})
+    wall->material->unlit = true;
+  Camera& cam = darkCamera({0, 0, 0}, {0, 0, 1});
+  cam.farClipPlane = 120;
+  cam.fieldOfView = 90;
+  Picture pic = capture(cam);
+  Color nearWall = pic.getPixel(35, 60), midWall = pic.getPixel(80, 60), farWall = pic.getPixel(130, 60);
+  EXPECT_GT(nearWall.r, 0.9f) << "before the fog starts";
+  EXPECT_NEAR(midWall.r, 0.5f, 0.12f) << "half way through the fog";
+  EXPECT_LT(farWall.r, 0.1f) << "at the end: fog colour only";
+  EXPECT_GT(farWall.b, 0.9f);
+}
+
+TEST_F(GlRenderTest, ObjectsPastTheQualityDrawDistanceAreNotDrawn) {
+  box({0, 0, 400}, Color::white(), {50, 50, 1});
+  Camera& cam = darkCamera({0, 0, 0}, {0, 0, 1});
+  cam.farClipPlane = 2000;
+  QualitySettings::setQualityLevel(2);
+  QualitySettings::setAntiAliasing(0);
+  EXPECT_GT(brightness(capture(cam).getPixel(80, 60)), 0.5f);
+  QualitySettings::setQualityLevel(0);  // sees 300 units
+  EXPECT_LT(brightness(capture(cam).getPixel(80, 60)), 0.05f);
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 0);
+}
+
+TEST_F(GlRenderTest, CullingSkipsWhatTheCameraCannotSee) {
+  box({0, 0, 10}, Color::white());
+  box({0, 0, -10}, Color::white());  // behind
+  MeshRenderer& hidden = box({3, 0, 10}, Color::white());
+  hidden.gameObject().setLayer(5);
+  MeshRenderer& tiny = box({0, 0, 200}, Color::white(), {0.01f, 0.01f, 0.01f});
+  tiny.cullDistance = 0;
+  MeshRenderer& far = box({-3, 0, 10}, Color::white());
+  far.cullDistance = 5;
+  Camera& cam = darkCamera({0, 0, 0}, {0, 0, 1});
+  cam.cullingMask = ~(1u << 5);
+  capture(cam);
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+  EXPECT_EQ(renderer().lastFrameStats().culled, 3) << "behind, too small, past its cull distance";
+}
+
+TEST_F(GlRenderTest, ParticlesShowAsCameraFacingSpots) {
+  Camera& cam = darkCamera({0, 0, -10}, {0, 0, 0});
+  GameObject& o = scene().createObject("Sparks");
+  o.transform().lookAt({0, 1, 0});
+  ParticleSystem& ps = o.addComponent<ParticleSystem>();
+  ps.startSpeed = 1;
+  ps.startSize = 1.5f;
+  ps.startLifetime = 1;
+  ps.emissionRate = 50;
+  ps.startColor = Color(1, 0.8f, 0.2f, 1);
+  frames(20);
+  ASSERT_GT(ps.particleCount(), 10);
+  Picture pic = capture(cam);
+  EXPECT_GT(pixelsBrighterThan(pic, 0.2f), 50);
+  EXPECT_GT(renderer().lastFrameStats().particles, 10);
+  ps.stop();
+  frames(60);
+  EXPECT_EQ(pixelsBrighterThan(capture(cam), 0.2f), 0) << "nothing left after the last particle died";
+}
+
+TEST_F(GlRenderTest, LabelTextAppearsAboveTheObject) {
+  Camera& cam = darkCamera({0, 0, -10}, {0, 0, 0});
+  GameObject& car = scene().createObject("Car");
+  GameObject& label = scene().createObject("Label", &car.transform());
+  label.transform().setLocalPosition({0, 2, 0});
+  TextLabel3D& text = label.addComponent<TextLabel3D>("3");
+  text.color = Color(1, 1, 0);
+  text.characterSize = 2;
+  Picture pic = capture(cam);
+  // Yellow pixels, all in the upper half where the label sits.
+  int yellow = 0, lowerHalf = 0;
+  for (int y = 0; y < pic.height(); ++y)
+    for (int x = 0; x < pic.width(); ++x) {
+      Color c = pic.getPixel(x, y);
+      if (c.r > 0.5f && c.g > 0.5f && c.b < 0.2f) {
+        ++yellow;
+        if (y > pic.height() / 2) ++lowerHalf;
+      }
+    }
+  EXPECT_GT(yellow, 30);
+  EXPECT_EQ(lowerHalf, 0);
+  EXPECT_EQ(renderer().lastFrameStats().labels, 1);
+  // Another text draws different pixels.
+  text.text = "12";
+  Picture twelve = capture(cam);
+  EXPECT_NE(twelve.rawData(), pic.rawData());
+}
+
+TEST_F(GlRenderTest, LabelWithAMissingFontDrawsNothingAndSaysSoOnce) {
+  int lines = 0;
+  int id = Debug::addListener([&](std::string_view l) {
+    if (l.find("/missing/font.ttf") != std::string_view::npos) ++lines;
+  });
+  Camera& cam = darkCamera({0, 0, -10}, {0, 0, 0});
+  TextLabel3D& text = scene().createObject("Label").addComponent<TextLabel3D>("8");
+  text.fontPath = "/missing/font.ttf";
+  text.characterSize = 3;
+  EXPECT_EQ(pixelsBrighterThan(capture(cam), 0.1f), 0);
+  capture(cam);
+  Debug::removeListener(id);
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(GlRenderTest, ScrollTimerMovesTheTexture) {
+  // Left half red, right half green; scrolling half a repeat swaps them.
+  std::vector<uint8_t> px(2 * 1 * 4, 255);
+  px[1] = px[2] = 0;       // (0, 0) red
+  px[4] = px[6] = 0;       // (1, 0) green
+  auto tex = std::make_shared<Texture>(2, 1, px);
+  tex->filter = Texture::Filter::Point;
+  tex->mipmaps = false;
+  MeshRenderer& wall = box({0, 0, 0}, Color::white(), {4, 4, 0.1f});
+  wall.material->mainTexture = tex;
+  wall.material->unlit = true;
+  wall.material->scrollDirection = {1, 0};
+  Camera& cam = darkCamera({0, 0, -5}, {0, 0, 0});
+  Color before = capture(cam).getPixel(70, 60);
+  wall.material->setFloat(Material::kEnvTimer, 0.5f);
+  Color after = capture(cam).getPixel(70, 60);
+  EXPECT_NE(before.r > 0.5f, after.r > 0.5f);
+  EXPECT_NE(before.g > 0.5f, after.g > 0.5f);
+}
+
+TEST_F(GlRenderTest, GlowSpreadsLightAroundBrightThings) {
+  MeshRenderer& lamp = box({0, 0, 0}, Color::white(), {1, 1, 1});
+  lamp.material->unlit = true;
+  Camera& cam = darkCamera({0, 0, -6}, {0, 0, 0});
+  GlowEffect& glow = cam.gameObject().addComponent<GlowEffect>();
+  QualitySettings::setQualityLevel(2);
+  QualitySettings::setAntiAliasing(0);
+  glow.setEnabled(false);
+  Picture plain = capture(cam);
+  glow.setEnabled(true);
+  glow.blurIterations = 3;
+  Picture glowing = capture(cam);
+  // Just outside the lamp's edge: dark without the glow, lit with it.
+  const int x = 80 + 11, y = 60;
+  EXPECT_LT(brightness(plain.getPixel(x, y)), 0.02f);
+  EXPECT_GT(brightness(glowing.getPixel(x, y)), 0.05f);
+  EXPECT_GT(brightness(glowing.getPixel(80, 60)), 0.95f);
+  // "Fastest" allows no effects.
+  QualitySettings::setQualityLevel(0);
+  EXPECT_EQ(capture(cam).rawData(), plain.rawData());
+}
+
+TEST_F(GlRenderTest, MotionBlurKeepsPartOfTheFramesBefore) {
+  MeshRenderer& wall = box({0, 0, 0}, Color(1, 0, 0), {10, 10, 0.1f});
+  wall.material->unlit = true;
+  Camera& cam = darkCamera({0, 0, -5}, {0, 0, 0});
+  MotionBlurEffect& blur = cam.gameObject().addComponent<MotionBlurEffect>();
+  blur.blurAmount = 0.5f;
+  capture(cam);
+  capture(cam);
+  wall.material->setColor(Color(0, 0, 1));
+  Color mixed = capture(cam).getPixel(80, 60);
+  EXPECT_NEAR(mixed.r, 0.5f, 0.05f);
+  EXPECT_NEAR(mixed.b, 0.5f, 0.05f);
+  // Off again: the picture is the scene as it is.
+  blur.setEnabled(false);
+  Color sharp = capture(cam).getPixel(80, 60);
+  EXPECT_LT(sharp.r, 0.02f);
+  EXPECT_GT(sharp.b, 0.98f);
+}
+
+TEST_F(GlRenderTest, ScreenCamerasDrawInDepthOrder) {
+  box({0, 0, 0}, Color(1, 0, 0)).material->unlit = true;
+  GameObject& back = scene().createObject("Back");
+  back.transform().setPosition({0, 0, -5});
+  Camera& first = back.addComponent<Camera>();
+  first.depth = 0;
+  GameObject& front = scene().createObject("Front");
+  front.transform().setPosition({0, 0, -5});
+  Camera& second = front.addComponent<Camera>();
+  second.depth = 1;
+  second.clearFlags = Camera::ClearFlags::SolidColor;
+  second.backgroundColor = Color(0, 1, 0);
+  second.viewport = Rect(0.5f, 0, 0.5f, 1);  // right half only
+  renderer().renderFrame(scene(), 320, 240);
+  Picture pic(320, 240);
+  pic.readPixels(Rect(0, 0, 320, 240), 0, 0);
+  Color leftSky = pic.getPixel(10, 10), rightBackground = pic.getPixel(310, 10);
+  EXPECT_GT(leftSky.b, leftSky.g) << "the first camera's sky stays on the left";
+  EXPECT_GT(rightBackground.g, 0.9f);
+  EXPECT_LT(rightBackground.r, 0.1f);
+  EXPECT_GT(pic.getPixel(150, 120).r, 0.9f) << "the first camera's box, left of the middle";
+  EXPECT_GT(pic.getPixel(240, 120).r, 0.9f) << "the second camera's box, centred in its half";
+  EXPECT_LT(pic.getPixel(165, 120).r, 0.1f) << "the second camera's background hides the rest";
+  EXPECT_EQ(renderer().lastFrameStats().cameras, 2);
+}
+
+TEST_F(GlRenderTest, CapturedPictureSurvivesPngAndJpeg) {
+  box({0, 0, 0}, Color(0.2f, 0.6f, 1.0f));
+  Camera& cam = makeCamera({2, 2, -4}, {0, 0, 0}, 96, 64);
+  Picture pic = capture(cam);
+  auto decode = [](const std::vector<uint8_t>& file, int& w, int& h) {
+    int channels = 0;
+    unsigned char* px = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 3);
+    std::vector<uint8_t> out;
+    if (px) out.assign(px, px + static_cast<size_t>(w) * h * 3);
+    stbi_image_free(px);
+    return out;
+  };
+  int w = 0, h = 0;
+  EXPECT_EQ(decode(pic.encodeToPNG(), w, h), pic.rawData());
+  EXPECT_EQ(w, 96);
+  EXPECT_EQ(h, 64);
+  std::vector<uint8_t> jpg = decode(pic.encodeToJPG(90), w, h);
+  ASSERT_EQ(jpg.size(), pic.rawData().size());
+  double error = 0;
+  for (size_t i = 0; i < jpg.size(); ++i) error += std::abs(jpg[i] - pic.rawData()[i]);
+  EXPECT_LT(error / jpg.size(), 4.0);
+}
+
+TEST_F(GlRenderTest, ReadPixelsCopiesTheAskedRectangleTopDown) {
+  // Red upper half, green lower half of the view.
+  box({0, 1, 0}, Color(1, 0, 0), {20, 2, 0.1f}).material->unlit = true;
+  box({0, -1, 0}, Color(0, 1, 0), {20, 2, 0.1f}).material->unlit = true;
+  Camera& cam = darkCamera({0, 0, -2}, {0, 0, 0}, 64, 64);
+  cam.fieldOfView = 90;
+  capture(cam);
+  Picture part(16, 16);
+  RenderTexture::setActive(cam.targetTexture.get());
+  part.readPixels(Rect(0, 0, 8, 64), 4, 0);  // a tall strip, clipped by the picture
+  RenderTexture::setActive(nullptr);
+  EXPECT_GT(part.getPixel(6, 2).r, 0.9f) << "top rows come from the top of the view";
+  EXPECT_GT(part.getPixel(6, 15).r, 0.9f) << "only 16 rows fit, all from the top";
+  EXPECT_EQ(part.getPixel(1, 2), Color::black()) << "left of the destination untouched";
+}
+
+TEST_F(GlRenderTest, MultisamplingKeepsTheSceneAndSmoothsEdges) {
+  QualitySettings::setQualityLevel(2);
+  QualitySettings::setAntiAliasing(4);
+  GameObject& o = scene().createObject("Tilted");
+  o.transform().setEulerAngles({0, 0, 20});
+  o.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({2, 2, 0.1f})),
+                               std::make_shared<Material>("w", Color::white()))
+      .material->unlit = true;
+  Camera& cam = darkCamera({0, 0, -4}, {0, 0, 0});
+  Picture smooth = capture(cam);
+  int partial = 0;
+  for (int y = 0; y < smooth.height(); ++y)
+    for (int x = 0; x < smooth.width(); ++x) {
+      float b = brightness(smooth.getPixel(x, y));
+      if (b > 0.1f && b < 0.9f) ++partial;
+    }
+  EXPECT_GT(brightness(smooth.getPixel(80, 60)), 0.95f);
+  EXPECT_GT(partial, 20) << "edge pixels are part covered";
+}
+
+}  // namespace
