@@ -25,6 +25,8 @@ void registerContent() { GameContent::registerGameContent(); }
 
 std::string startSceneName() { return GameContent::startSceneName(); }
 
+std::string raceSceneName() { return GameData::raceSceneName(GameData::selectedMap); }
+
 bool applyRaceFlags(const Options& options, std::string& error) {
   if (options.level) {
     if (!configureCareerLevel(*options.level)) {

@@ -10,6 +10,8 @@ namespace GameHooks {
 // Registers every scene and template of the game.
 void registerContent();
 std::string startSceneName();
+// The race scene of the configured map.
+std::string raceSceneName();
 // Writes the race configuration of --level or the quick race flags; false with a message when
 // the flags cannot make a race.
 bool applyRaceFlags(const Options& options, std::string& error);

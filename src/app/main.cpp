@@ -48,14 +48,16 @@ int main(int argc, char** argv) {
   QualityLevels::use(&qualityLevels);
 
   GameHooks::registerContent();
-  std::string scene = options.scene.empty() ? GameHooks::startSceneName() : options.scene;
-  if (!SceneManager::hasScene(scene)) {
-    std::fprintf(stderr, "circuitsix: no scene named '%s'\n", scene.c_str());
-    return 2;
-  }
   std::string error;
   if (!GameHooks::applyRaceFlags(options, error)) {
     std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
+    return 2;
+  }
+  // A race configuration with no scene races on its own map.
+  std::string scene = options.scene;
+  if (scene.empty()) scene = (options.level || options.quickRace) ? GameHooks::raceSceneName() : GameHooks::startSceneName();
+  if (!SceneManager::hasScene(scene)) {
+    std::fprintf(stderr, "circuitsix: no scene named '%s'\n", scene.c_str());
     return 2;
   }
   if (options.autopilot) GameHooks::enableAutopilot();

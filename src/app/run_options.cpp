@@ -9,7 +9,9 @@ bool runShouldStop(const Options& options, long long framesDone) {
   if (options.frames && framesDone >= *options.frames) return true;
   if (options.seconds && Time::time() >= *options.seconds) return true;
   if (options.autopilot && GameHooks::verdictShown()) return true;
-  // A run with no limit and no window would never end.
-  if (options.headless && !options.frames && !options.seconds && !options.autopilot) return framesDone >= 60 * 60 * 10;
+  // A headless run with no limit of its own ends after this much game time (an autopilot that
+  // never finishes a lap race would otherwise run for ever).
+  constexpr float kHeadlessGameSeconds = 20 * 60;
+  if (options.headless && !options.frames && !options.seconds) return Time::time() >= kHeadlessGameSeconds;
   return false;
 }
