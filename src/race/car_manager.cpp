@@ -1,0 +1,147 @@
+#include "race/car_manager.h"
+
+#include <utility>
+
+#include "profile/profile_manager.h"
+#include "race/game.h"
+#include "race/map.h"
+#include "race/path.h"
+#include "race/path_changing_controller.h"
+#include "race/race_links.h"
+
+CarManager::CarManager(Game* game_) : BaseCarManager(game_), tempDistance(std::make_unique<CarDistance>(0)) {
+  initCar();
+  initCarInfo();
+}
+
+CarManager::CarManager(Game* game_, std::vector<GameObject*> cars)
+    : BaseCarManager(game_, AdoptCars{}, std::move(cars)), tempDistance(std::make_unique<CarDistance>(0)) {
+  initCarInfo();
+}
+
+void CarManager::Update() {
+  for (auto& info : carInfo) info->Update();
+  for (auto& entry : carDistance) {
+    const int id = entry->id;
+    if (id >= 0 && id < static_cast<int>(carInfo.size()))
+      entry->distance = carInfo[static_cast<size_t>(id)]->RemainingDistance();
+  }
+  // One verdict per race: the finishing view keeps the state RUNNING for a while.
+  if (!game || !game->isVerdictGiven()) checkGameOverCondition();
+  for (size_t id = 1; id < enemyCarController.size(); ++id)
+    RaceLinks::setEnemyOrder(enemyCarController[id], getOrder(static_cast<int>(id)));
+  if (game) {
+    CarInfo* player = playerInfo();
+    RaceLinks::showStandings(game->menuRenderer, getOrder(0), player && player->isWrongWay());
+  }
+  sortStandings();
+}
+
+void CarManager::sortStandings() {
+  const size_t count = carDistance.size();
+  for (size_t i = 0; i + 1 < count; ++i)
+    for (size_t j = i + 1; j < count; ++j)
+      if (carDistance[i]->distance > carDistance[j]->distance) {
+        tempDistance->id = carDistance[i]->id;
+        tempDistance->distance = carDistance[i]->distance;
+        carDistance[i]->id = carDistance[j]->id;
+        carDistance[i]->distance = carDistance[j]->distance;
+        carDistance[j]->id = tempDistance->id;
+        carDistance[j]->distance = tempDistance->distance;
+      }
+}
+
+int CarManager::getOrder(int id) const {
+  for (size_t i = 0; i < carDistance.size(); ++i)
+    if (carDistance[i]->id == id) return static_cast<int>(i) + 1;
+  return static_cast<int>(carDistance.size());
+}
+
+int CarManager::quickRaceReward(int place) {
+  switch (place) {
+    case 1: return 800;
+    case 2: return 700;
+    case 3: return 600;
+    default: return 0;
+  }
+}
+
+int CarManager::starsForPlace(int place) { return place >= 1 && place <= 3 ? 4 - place : 0; }
+
+void CarManager::checkGameOverCondition() {
+  if (!game) return;
+  const CarInfo* player = playerInfo();
+  bool over = false;
+  switch (GameData::selectedMode) {
+    case GAME_MODE::NORMAL: over = player && player->NumberRaces() < 0; break;
+    case GAME_MODE::TIME_TRIAL:
+    case GAME_MODE::CHECK_POINT: over = game->DeltaTime() >= GameData::duration; break;
+  }
+  if (!over) return;
+
+  game->setReward(0);
+  if (GameData::selectedMode == GAME_MODE::CHECK_POINT &&
+      RaceLinks::checkPointsOf(playerCarController) < GameData::numberCheckpoints) {
+    game->loseGame();
+    return;
+  }
+  const int place = getOrder(0);
+  if (GameData::level == -1) {
+    const int reward = quickRaceReward(place);
+    if (reward == 0) {
+      game->loseGame();
+      return;
+    }
+    game->setReward(reward);
+    game->winGame();
+    return;
+  }
+  const int stars = starsForPlace(place);
+  if (stars == 0) {
+    game->loseGame();
+    return;
+  }
+  game->setReward(calculateReward(stars));
+  auto& user = ProfileManager::userProfile;
+  if (user && GameData::level >= 0 && GameData::level < static_cast<int>(user->MapProfile().size()))
+    user->MapProfile()[static_cast<size_t>(GameData::level)].setLastReward(stars);
+  game->winGame();
+}
+
+int CarManager::calculateReward(int star) {
+  if (star < 1 || star > 3) return 0;
+  static constexpr int kMapBase[GameData::MAP_COUNT][3] = {
+      {500, 1000, 1500},  // TOKYO
+      {200, 500, 1000},   // HANOI
+      {500, 1000, 1500},  // NEWYORK
+      {500, 1000, 2500},  // NEVADA
+      {500, 1000, 2000},  // CHINA
+      {500, 1000, 2500},  // PARIS
+  };
+  static constexpr int kModeBonus[3][3] = {
+      {50, 100, 200},    // NORMAL
+      {200, 500, 1000},  // TIME_TRIAL
+      {20, 200, 500},    // CHECK_POINT
+  };
+  const int map = static_cast<int>(GameData::selectedMap);
+  const int mode = static_cast<int>(GameData::selectedMode);
+  const int base = map >= 0 && map < GameData::MAP_COUNT ? kMapBase[map][star - 1] : 0;
+  const int bonus = mode >= 0 && mode < 3 ? kModeBonus[mode][star - 1] : 0;
+  return base + bonus;
+}
+
+void CarManager::changePath(bool isSameDirection, PathChangingController* pcc) {
+  CarInfo* player = playerInfo();
+  if (!pcc || !player) return;
+  if (isSameDirection && !isBrake) {
+    setPlayerPathChanger(pcc);
+    player->setNextWaypoint(1);
+  } else if (!isSameDirection && isBrake) {
+    Path* side = game && game->map ? game->map->pathAt(pcc->subPathID) : nullptr;
+    setPlayerPathChanger(pcc);
+    player->setNextWaypoint(side && side->count() > 0 ? side->count() - 1 : 0);
+  } else {
+    setPlayerPathChanger(nullptr);
+    player->setNextWaypoint(pcc->inWaypointID);
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The race's car manager: spawning (the base) and, once per frame of a running race, the
+// progress of every car, the standings, the end check and the reward.
+#include <memory>
+#include <vector>
+
+#include "race/base_car_manager.h"
+
+class GameObject;
+class PathChangingController;
+
+class CarManager : public BaseCarManager {
+ public:
+  // Spawns the cars (initCar) and creates their records (initCarInfo).
+  explicit CarManager(Game* game);
+  // Over cars already in the scene (index 0 the player's): records only, no spawning.
+  CarManager(Game* game, std::vector<GameObject*> cars);
+
+  std::unique_ptr<CarDistance> tempDistance;
+
+  // Once per frame while the race runs: records, standings, end check, places, sort.
+  void Update();
+  // 1-based place of car id in the standings; the number of cars when it is not there.
+  int getOrder(int id) const;
+  void checkGameOverCondition();
+  // Coins of a career result with 1..3 stars on the current map and mode; else 0.
+  static int calculateReward(int star);
+  // The player's side-path switch when the car leaves a path-change trigger.
+  void changePath(bool isSameDirection, PathChangingController* pathChangingController);
+
+  // The exchange sort of the standings, by distance ascending.
+  void sortStandings();
+  // Reward of a quick race by place (800, 700, 600); 0 for any other place.
+  static int quickRaceReward(int place);
+  // Stars of a career place (3, 2, 1); 0 for any other place.
+  static int starsForPlace(int place);
+};

@@ -1,0 +1,127 @@
+#include "race/path.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+
+bool Waypoint::isReachWaypoint(const Vector3& currentPos, float r) const {
+  return Vector3::distance(currentPos, waypointPos) <= r;
+}
+
+bool Path::isReachWaypoint(const Vector3& position, int waypointIndex) const {
+  if (!isValidWaypointIndex(waypointIndex)) return false;
+  const Waypoint& w = waypointList[static_cast<size_t>(waypointIndex)];
+  return w.isReachWaypoint(position, w.useDefault ? defaultRadius : w.radius);
+}
+
+bool Path::isReachWaypoint(const Vector3& position, int waypointIndex, float customRadius) const {
+  if (!isValidWaypointIndex(waypointIndex)) return false;
+  return waypointList[static_cast<size_t>(waypointIndex)].isReachWaypoint(position, customRadius);
+}
+
+int Path::getNextWaypoint(int index) const {
+  const int n = count();
+  if (n == 0) return 0;
+  const int next = (index + 1) % n;
+  return next < 0 ? next + n : next;
+}
+
+int Path::getPreviousWaypoint(int index) const {
+  if (index == 0) return count() - 1;
+  return index - 1;
+}
+
+Vector3 Path::waypointPosition(int index) const {
+  return isValidWaypointIndex(index) ? waypointList[static_cast<size_t>(index)].waypointPos : Vector3::zero();
+}
+
+namespace {
+float segment(const std::vector<Waypoint>& list, size_t a, size_t b) {
+  return Vector3::distance(list[a].waypointPos, list[b].waypointPos);
+}
+}  // namespace
+
+float Path::getPathLength() const {
+  const size_t n = waypointList.size();
+  if (n < 2) return 0;
+  float sum = 0;
+  for (size_t i = 0; i + 1 < n; ++i) sum += segment(waypointList, i, i + 1);
+  return sum + segment(waypointList, n - 1, 0);
+}
+
+float Path::getDistance(int start, int destination, int numberRace) const {
+  if (!isValidWaypointIndex(start) || !isValidWaypointIndex(destination)) {
+    Debug::log("Invalid waypoint index");
+    return 0;
+  }
+  const size_t n = waypointList.size();
+  const auto s = static_cast<size_t>(start);
+  const auto d = static_cast<size_t>(destination);
+  float sum = 0;
+  if (s <= d) {
+    for (size_t i = s; i < d; ++i) sum += segment(waypointList, i, i + 1);
+  } else {
+    for (size_t i = 0; i < d; ++i) sum += segment(waypointList, i, i + 1);
+    for (size_t i = s; i + 1 < n; ++i) sum += segment(waypointList, i, i + 1);
+    sum += segment(waypointList, n - 1, 0);
+  }
+  return sum + static_cast<float>(numberRace) * getPathLength();
+}
+
+int Path::SelectedWaypoint() {
+  if (!isValidWaypointIndex(selectedWaypoint)) selectedWaypoint = 0;
+  return selectedWaypoint;
+}
+
+void Path::insert() {
+  if (!isValidWaypointIndex(selectedWaypoint)) {
+    selectedWaypoint = 0;
+    if (waypointList.empty()) waypointList = {Waypoint(transform().position())};
+    return;
+  }
+  const auto at = static_cast<size_t>(selectedWaypoint);
+  Waypoint added(waypointList[at].waypointPos + Vector3{-1, 0, -1});
+  waypointList.insert(waypointList.begin() + static_cast<std::ptrdiff_t>(at), added);
+}
+
+void Path::remove() {
+  if (!isValidWaypointIndex(selectedWaypoint)) {
+    selectedWaypoint = 0;
+    return;
+  }
+  waypointList.erase(waypointList.begin() + selectedWaypoint);
+}
+
+void WaypointAgent::start() {
+  const std::string& name = gameObject().name();
+  if (!path) {
+    Debug::log("The WaypointAgent of \"" + name + "\" doesn't have any Path.\n"
+               "- You need to create a new Path, then drag and drop into WaypointAgent Path field.\n"
+               "- A Path is made by adding a Path component to a map object in the scene builder.");
+    return;
+  }
+  if (!path->isValidWaypointIndex(currentWaypoint)) {
+    Debug::log("The Path in WaypointAgent of \"" + name +
+               "\" don't have any Waypoint. You can add more waypoints by select Path, and edit "
+               "components of that Path");
+    return;
+  }
+  transform().setPosition(path->waypointPosition(currentWaypoint));
+}
+
+void WaypointAgent::update() {
+  if (!path) return;
+  if (!isLooping && currentWaypoint == destinationWaypoint) return;
+  const Vector3 position = transform().position();
+  if (path->isReachWaypoint(position, currentWaypoint)) {
+    if (path->count() > 0) currentWaypoint = (currentWaypoint + 1) % path->count();
+    return;
+  }
+  if (!path->isValidWaypointIndex(currentWaypoint)) return;
+  const Vector3 toTarget = path->waypointPosition(currentWaypoint) - position;
+  velocity = toTarget.normalized() * speed * Time::deltaTime();
+  transform().setPosition(position + velocity);
+  if (velocity.sqrMagnitude() > 0) transform().setRotation(Quaternion::lookRotation(velocity));
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A closed loop of waypoints laid along a track. Progress along a race is measured on these:
+// a car reaches a waypoint within its radius, heads for the next (the last wraps to the
+// first), and its remaining distance runs forward along the loop over the laps left.
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+struct Waypoint {
+  bool useDefault = true;  // use the path's defaultRadius instead of radius
+  float radius = 1;        // world units
+  Vector3 waypointPos;     // world space
+
+  Waypoint() = default;
+  explicit Waypoint(const Vector3& pos) : waypointPos(pos) {}
+
+  bool isReachWaypoint(const Vector3& currentPos) const { return isReachWaypoint(currentPos, radius); }
+  // A distance of exactly r counts as reached.
+  bool isReachWaypoint(const Vector3& currentPos, float r) const;
+};
+
+class Path : public Component {
+ public:
+  Color color = Color::white();  // editor drawing only
+  float defaultRadius = 1;
+  std::vector<Waypoint> waypointList;  // driving order; after the last comes the first
+
+  int count() const { return static_cast<int>(waypointList.size()); }
+  bool isValidWaypointIndex(int index) const { return index >= 0 && index < count(); }
+  // False for an invalid index.
+  bool isReachWaypoint(const Vector3& position, int waypointIndex) const;
+  bool isReachWaypoint(const Vector3& position, int waypointIndex, float customRadius) const;
+  int getNextWaypoint(int index) const;
+  int getPreviousWaypoint(int index) const;
+  // Position of a waypoint; the origin for an invalid index.
+  Vector3 waypointPosition(int index) const;
+  float getPathLength() const;
+  // Forward along the loop from start to destination, plus numberRace whole loops (may be 0
+  // or negative). Logs "Invalid waypoint index" and returns 0 for an index out of range.
+  float getDistance(int start, int destination, int numberRace) const;
+
+  // Reading resets an invalid selection to 0 first; writing stores the value unchecked.
+  int SelectedWaypoint();
+  void setSelectedWaypoint(int value) { selectedWaypoint = value; }
+  // Editing around the selected waypoint (path layout tools).
+  void insert();
+  void remove();  // the "delete" operation; delete is a C++ keyword
+
+ private:
+  int selectedWaypoint = 0;
+};
+
+// Base of the components that move an object along a path.
+class PathfindingAgent : public Component {};
+
+// Moves its object along a path at a fixed speed, facing its way.
+class WaypointAgent : public PathfindingAgent {
+ public:
+  Path* path = nullptr;
+  float speed = 1;  // world units per second
+  int destinationWaypoint = 0;
+  int currentWaypoint = 0;
+  bool isLooping = true;
+
+  void start() override;
+  void update() override;
+
+ private:
+  Vector3 velocity;
+};

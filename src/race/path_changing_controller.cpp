@@ -1,0 +1,44 @@
+#include "race/path_changing_controller.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "race/car_manager.h"
+#include "race/game.h"
+#include "race/map.h"
+#include "race/path.h"
+
+void PathChangingController::start() {
+  game = Game::find();
+  Path* side = game && game->map ? game->map->pathAt(subPathID) : nullptr;
+  if (!side || side->count() < 2) {
+    Debug::log("PathChangingController of \"" + gameObject().name() + "\": side path " +
+               std::to_string(subPathID) + " is missing or has fewer than two waypoints");
+    return;
+  }
+  const Path* main = game->map->mainPath();
+  if (!main || !main->isValidWaypointIndex(inWaypointID) || !main->isValidWaypointIndex(outWaypointID))
+    Debug::log("PathChangingController of \"" + gameObject().name() + "\": waypoint ids " +
+               std::to_string(inWaypointID) + " and " + std::to_string(outWaypointID) +
+               " are not all on the main path");
+  const int last = side->count() - 1;
+  if (isStartOfSidePath())
+    direction = side->waypointPosition(0) - side->waypointPosition(1);
+  else
+    direction = side->waypointPosition(last) - side->waypointPosition(last - 1);
+}
+
+void PathChangingController::onTriggerExit(Collider& other) {
+  // The car's parts (body, wheels) are children; the layer is read on its root.
+  Transform* root = other.gameObject().transform().root();
+  if (root) carLeft(root->gameObject());
+}
+
+void PathChangingController::carLeft(GameObject& carRoot) {
+  if (carRoot.layer() != PLAYER_LAYER) return;
+  if (!game || !game->carManager) return;
+  const bool isSameDirection = Vector3::dot(carRoot.transform().forward(), direction) < 0;
+  game->carManager->changePath(isSameDirection, this);
+}
