@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/screens/career_screens.h"
+#include "content/screens/flow_screens.h"
+#include "content/screens/race_panels.h"
 #include "content/world/car_templates.h"
 #include "content/world/race_world.h"
 #include "platform/core/scene.h"
@@ -14,6 +17,7 @@ bool autopilot = false;
 
 void buildRaceScene(Scene& scene, int mapNumber) {
   RaceWorld world = buildRaceWorld(scene, mapNumber);
+  if (world.game) buildRacePanels(scene, *world.game);
   if (autopilot && world.gameManager) world.gameManager->addComponent<Autopilot>();
 }
 }  // namespace
@@ -21,6 +25,8 @@ void buildRaceScene(Scene& scene, int mapNumber) {
 namespace GameContent {
 void registerGameContent() {
   registerCarTemplates();
+  registerFlowScreens();
+  registerCareerScreens();
   for (int map = 0; map < GameData::MAP_COUNT; ++map)
     SceneManager::registerScene("SLevel_" + std::to_string(map), [map](Scene& s) { buildRaceScene(s, map); });
 }
