@@ -1,0 +1,286 @@
+#include "content/world/car_body.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/world/mesh_writer.h"
+#include "content/world/world_textures.h"
+
+namespace {
+
+constexpr float STATION_STEP = 0.2f;  // along the body
+constexpr float SHOULDER = 0.62f;     // share of the side's height below the shoulder line
+constexpr float TUMBLEHOME = 0.93f;   // width at the beltline over the width at the shoulder
+
+struct Profile {
+  const CarTemplateData& car;
+  float front() const { return car.body.length * 0.5f; }
+  float rear() const { return -car.body.length * 0.5f; }
+
+  // Height of the beltline (top of the lower body) at z.
+  float top(float z) const {
+    const CarShapeData& s = car.shape;
+    const float zs[] = {front(), car.windscreenFootZ(), car.rearWindowFootZ(), rear()};
+    const float ys[] = {s.noseHeight, s.bonnetHeight, s.deckHeight, s.tailHeight};
+    for (int i = 0; i < 3; ++i)
+      if (z <= zs[i] && z >= zs[i + 1]) {
+        float t = (zs[i] - z) / std::max(zs[i] - zs[i + 1], 1e-4f);
+        // The nose rounds over rather than rising as a flat ramp.
+        if (i == 0) t = std::sqrt(t);
+        return ys[i] + (ys[i + 1] - ys[i]) * t;
+      }
+    return z > zs[0] ? ys[0] : ys[3];
+  }
+  // Bottom of the side at z: the sill, or the arch over a wheel.
+  float bottom(float z) const {
+    float y = car.body.groundClearance;
+    const float r = car.shape.wheelArchRadius;
+    for (float zc : {car.wheels.frontLeft.z, car.wheels.rearLeft.z}) {
+      float dz = z - zc;
+      if (std::fabs(dz) < r) y = std::max(y, car.wheels.radius + std::sqrt(r * r - dz * dz) * 0.92f);
+    }
+    return std::min(y, top(z) - 0.05f);
+  }
+  // Half width at z: the body narrows toward the nose and tail in plan.
+  float halfWidth(float z) const {
+    const float w = car.body.width * 0.5f;
+    const float len = car.body.length;
+    float fromFront = (front() - z) / (len * 0.14f), fromRear = (z - rear()) / (len * 0.09f);
+    float k = 1.0f;
+    if (fromFront < 1) k = std::min(k, 0.84f + 0.16f * std::sqrt(std::max(fromFront, 0.0f)));
+    if (fromRear < 1) k = std::min(k, 0.9f + 0.1f * std::sqrt(std::max(fromRear, 0.0f)));
+    return w * k;
+  }
+};
+
+std::vector<float> stations(const CarTemplateData& car, const Profile& p) {
+  std::vector<float> zs;
+  for (float z = p.front(); z > p.rear(); z -= STATION_STEP) zs.push_back(z);
+  zs.push_back(p.rear());
+  // Arch edges and key profile points, so the outline has its corners.
+  for (float zc : {car.wheels.frontLeft.z, car.wheels.rearLeft.z})
+    for (int k = -6; k <= 6; ++k) zs.push_back(zc + car.shape.wheelArchRadius * static_cast<float>(k) / 6.0f);
+  zs.push_back(car.windscreenFootZ());
+  zs.push_back(car.rearWindowFootZ());
+  std::sort(zs.begin(), zs.end(), std::greater<float>());
+  zs.erase(std::unique(zs.begin(), zs.end(), [](float a, float b) { return std::fabs(a - b) < 0.02f; }), zs.end());
+  zs.front() = p.front();
+  zs.back() = p.rear();
+  return zs;
+}
+
+// One station of the lower body: three points per side (sill, shoulder, belt).
+struct Ring {
+  float z;
+  Vector3 l[3], r[3];
+};
+
+Ring ringAt(const Profile& p, float z) {
+  float hw = p.halfWidth(z), y0 = p.bottom(z), y2 = p.top(z);
+  float y1 = y0 + (y2 - y0) * SHOULDER;
+  Ring ring{z, {}, {}};
+  ring.l[0] = {-hw, y0, z};
+  ring.l[1] = {-hw, y1, z};
+  ring.l[2] = {-hw * TUMBLEHOME, y2, z};
+  for (int i = 0; i < 3; ++i) ring.r[i] = {-ring.l[i].x, ring.l[i].y, z};
+  return ring;
+}
+
+void lowerBody(MeshWriter& w, const Profile& p, const std::vector<float>& zs) {
+  std::vector<Ring> rings;
+  for (float z : zs) rings.push_back(ringAt(p, z));
+  for (size_t i = 0; i + 1 < rings.size(); ++i) {
+    const Ring& a = rings[i];      // ahead
+    const Ring& b = rings[i + 1];  // behind
+    for (int k = 0; k < 2; ++k) {
+      // Right side, seen from +x: bottom-left is behind (smaller z).
+      w.quad(b.r[k], b.r[k + 1], a.r[k + 1], a.r[k]);
+      // Left side, seen from -x: bottom-left is ahead.
+      w.quad(a.l[k], a.l[k + 1], b.l[k + 1], b.l[k]);
+    }
+    // Top between the belts, seen from above: left-behind, left-ahead, right-ahead, right-behind.
+    w.quad(b.l[2], a.l[2], a.r[2], b.r[2]);
+    // Underside.
+    w.quad(a.l[0], b.l[0], b.r[0], a.r[0]);
+  }
+  // Nose and tail faces as fans from their middle.
+  auto cap = [&](const Ring& ring, bool front) {
+    Vector3 pts[6] = {ring.l[0], ring.l[1], ring.l[2], ring.r[2], ring.r[1], ring.r[0]};
+    Vector3 mid{0, (ring.l[0].y + ring.l[2].y) * 0.5f, ring.z};
+    for (int k = 0; k < 6; ++k) {
+      const Vector3& u = pts[k];
+      const Vector3& v = pts[(k + 1) % 6];
+      if (front)
+        w.triangle(mid, v, u);
+      else
+        w.triangle(mid, u, v);
+    }
+  };
+  cap(rings.front(), true);
+  cap(rings.back(), false);
+}
+
+void cabin(MeshWriter& paint, MeshWriter& glass, const Profile& p) {
+  const CarTemplateData& car = p.car;
+  const float ct = car.shape.cabinWidth * 0.5f;
+  auto baseHalf = [&](float z) { return std::min(p.halfWidth(z) * TUMBLEHOME * 0.97f, std::max(ct * 1.18f, ct + 0.1f)); };
+  const float zf = car.windscreenFootZ(), zrf = car.roofFrontZ(), zrr = car.roofRearZ(), zb = car.rearWindowFootZ();
+  const float H = car.body.height;
+  Vector3 fl{-baseHalf(zf), p.top(zf), zf}, fr{baseHalf(zf), p.top(zf), zf};
+  Vector3 bl{-baseHalf(zb), p.top(zb), zb}, br{baseHalf(zb), p.top(zb), zb};
+  Vector3 tfl{-ct, H, zrf}, tfr{ct, H, zrf}, trl{-ct, H, zrr}, trr{ct, H, zrr};
+  // Windscreen, seen from ahead and above: bottom-left is the car's right.
+  glass.quad(fr, tfr, tfl, fl);
+  paint.quad(trl, tfl, tfr, trr);  // roof, seen from above: left-behind first
+  glass.quad(bl, trl, trr, br);    // rear window, seen from behind: bottom-left is the car's left
+  glass.quad(fl, tfl, trl, bl);    // left windows, seen from -x: bottom-left is ahead
+  glass.quad(br, trr, tfr, fr);    // right windows, seen from +x: bottom-left is behind
+}
+
+void details(MeshWriter& trim, MeshWriter& lamps, MeshWriter& paint, const Profile& p) {
+  const CarTemplateData& car = p.car;
+  const CarShapeData& s = car.shape;
+  const float zF = p.front() + 0.012f, zR = p.rear() - 0.012f;
+  const float clr = car.body.groundClearance;
+  const float hwF = p.halfWidth(p.front()), hwR = p.halfWidth(p.rear());
+  // Grille and lower intake, seen from ahead (bottom-left on the car's right).
+  trim.setColor({0.05f, 0.05f, 0.06f, 1});
+  float gTop = clr + (s.noseHeight - clr) * 0.55f;
+  trim.quad({hwF * 0.45f, clr + 0.06f, zF}, {hwF * 0.45f, gTop, zF}, {-hwF * 0.45f, gTop, zF}, {-hwF * 0.45f, clr + 0.06f, zF});
+  // Rear diffuser and number plate, seen from behind.
+  float dTop = clr + (s.tailHeight - clr) * 0.3f;
+  trim.quad({-hwR * 0.7f, clr + 0.03f, zR}, {-hwR * 0.7f, dTop, zR}, {hwR * 0.7f, dTop, zR}, {hwR * 0.7f, clr + 0.03f, zR});
+  trim.setColor({0.85f, 0.85f, 0.82f, 1});
+  float plate = clr + (s.tailHeight - clr) * 0.5f;
+  trim.quad({-0.26f, plate, zR - 0.002f}, {-0.26f, plate + 0.12f, zR - 0.002f}, {0.26f, plate + 0.12f, zR - 0.002f},
+            {0.26f, plate, zR - 0.002f});
+  // Exhausts.
+  trim.setColor({0.3f, 0.3f, 0.32f, 1});
+  trim.box({-hwR * 0.45f, clr + 0.08f, p.rear() + 0.02f}, {0.14f, 0.1f, 0.12f});
+  trim.box({hwR * 0.45f, clr + 0.08f, p.rear() + 0.02f}, {0.14f, 0.1f, 0.12f});
+
+  // Head lamps high on the nose, tail lamps across the top of the tail.
+  float hTop = s.noseHeight - 0.02f, hBottom = std::max(clr + 0.08f, s.noseHeight - 0.14f);
+  lamps.setColor({1.0f, 0.97f, 0.85f, 1});
+  for (float side : {-1.0f, 1.0f}) {
+    float x0 = side * hwF * 0.55f, x1 = side * hwF * 0.92f;
+    float a = std::min(x0, x1), b = std::max(x0, x1);
+    lamps.quad({b, hBottom, zF + 0.003f}, {b, hTop, zF + 0.003f}, {a, hTop, zF + 0.003f}, {a, hBottom, zF + 0.003f});
+  }
+  float tTop = s.tailHeight - 0.03f, tBottom = std::max(clr + 0.1f, s.tailHeight - 0.15f);
+  lamps.setColor({0.95f, 0.06f, 0.04f, 1});
+  for (float side : {-1.0f, 1.0f}) {
+    float x0 = side * hwR * 0.5f, x1 = side * hwR * 0.93f;
+    float a = std::min(x0, x1), b = std::max(x0, x1);
+    lamps.quad({a, tBottom, zR - 0.003f}, {a, tTop, zR - 0.003f}, {b, tTop, zR - 0.003f}, {b, tBottom, zR - 0.003f});
+  }
+
+  // Mirrors on the doors, at the windscreen's foot.
+  const float ct = s.cabinWidth * 0.5f;
+  float zm = car.windscreenFootZ() - 0.15f;
+  float xm = std::min(p.halfWidth(zm), ct * 1.18f + 0.12f);
+  paint.box({-xm, p.top(zm) + 0.1f, zm}, {0.16f, 0.1f, 0.22f});
+  paint.box({xm, p.top(zm) + 0.1f, zm}, {0.16f, 0.1f, 0.22f});
+
+  if (s.spoiler) {
+    // A wing over the tail on two struts.
+    trim.setColor({0.06f, 0.06f, 0.07f, 1});
+    float z0 = p.rear() + 0.08f, z1 = z0 + s.spoilerChord;
+    float deck = p.top((z0 + z1) * 0.5f);
+    float y = std::max(deck, s.deckHeight) + s.spoilerHeight;
+    float half = car.body.width * 0.44f;
+    trim.box({0, y, (z0 + z1) * 0.5f}, {half * 2, 0.05f, s.spoilerChord});
+    for (float side : {-1.0f, 1.0f}) {
+      trim.box({side * half * 0.6f, (deck + y) * 0.5f, (z0 + z1) * 0.5f}, {0.05f, y - deck, s.spoilerChord * 0.5f});
+      trim.box({side * half, y + 0.06f, (z0 + z1) * 0.5f}, {0.03f, 0.16f, s.spoilerChord});
+    }
+  }
+}
+
+// Tyre and rim on one hub: the tread around the x axis, and both faces showing the wheel picture.
+std::shared_ptr<Mesh> wheelMesh(float radius, float width) {
+  MeshData d;
+  MeshWriter w(d);
+  constexpr int segments = 14;
+  const float hx = width * 0.5f;
+  auto at = [&](int i, float x) {
+    float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
+    return Vector3{x, std::cos(a) * radius, std::sin(a) * radius};
+  };
+  auto face = [&](int i) {
+    float a = 2.0f * Mathf::PI * static_cast<float>(i) / segments;
+    return Vector2{0.5f + std::sin(a) * 0.5f, 0.5f - std::cos(a) * 0.5f};
+  };
+  const Vector2 rubber{0.5f, 0.03f};
+  for (int i = 0; i < segments; ++i) {
+    // Tread, seen from outside.
+    w.quad(at(i + 1, -hx), at(i + 1, hx), at(i, hx), at(i, -hx), rubber, rubber, rubber, rubber);
+    // Outer (+x) and inner (-x) faces.
+    w.triangle({hx, 0, 0}, at(i, hx), at(i + 1, hx), {0.5f, 0.5f}, face(i), face(i + 1));
+    w.triangle({-hx, 0, 0}, at(i + 1, -hx), at(i, -hx), {0.5f, 0.5f}, face(i + 1), face(i));
+  }
+  return std::make_shared<Mesh>(std::move(d));
+}
+
+std::vector<Vector3> hullPoints(const Profile& p) {
+  const CarTemplateData& car = p.car;
+  std::vector<Vector3> pts;
+  const float clr = car.body.groundClearance + 0.04f;
+  for (float z : {p.front(), car.wheels.frontLeft.z, car.windscreenFootZ(), car.rearWindowFootZ(), car.wheels.rearLeft.z, p.rear()}) {
+    float hw = p.halfWidth(z);
+    pts.push_back({-hw, clr, z});
+    pts.push_back({hw, clr, z});
+    pts.push_back({-hw * TUMBLEHOME, p.top(z), z});
+    pts.push_back({hw * TUMBLEHOME, p.top(z), z});
+  }
+  const float ct = car.shape.cabinWidth * 0.5f, H = car.body.height;
+  for (float z : {car.roofFrontZ(), car.roofRearZ()}) {
+    pts.push_back({-ct, H, z});
+    pts.push_back({ct, H, z});
+  }
+  return pts;
+}
+
+}  // namespace
+
+CarMeshes makeCarMeshes(const CarTemplateData& car) {
+  const Profile profile{car};
+  MeshData paint, glass, trim, lamps;
+  MeshWriter pw(paint), gw(glass), tw(trim), lw(lamps);
+  gw.setColor({0.12f, 0.15f, 0.2f, 1});
+  lowerBody(pw, profile, stations(car, profile));
+  cabin(pw, gw, profile);
+  details(tw, lw, pw, profile);
+  CarMeshes meshes;
+  meshes.paint = std::make_shared<Mesh>(std::move(paint));
+  meshes.glass = std::make_shared<Mesh>(std::move(glass));
+  meshes.trim = std::make_shared<Mesh>(std::move(trim));
+  meshes.lamps = std::make_shared<Mesh>(std::move(lamps));
+  meshes.wheel = wheelMesh(car.wheels.radius, car.wheels.width);
+  meshes.hull = hullPoints(profile);
+  return meshes;
+}
+
+const CarMaterials& carMaterials() {
+  static const CarMaterials materials = [] {
+    CarMaterials m;
+    m.glass = std::make_shared<Material>("carGlass");
+    m.glass->mainTexture = WorldTextures::white();
+    m.glass->setFloat(Material::kGlossiness, 1.0f);
+    m.trim = std::make_shared<Material>("carTrim");
+    m.trim->mainTexture = WorldTextures::white();
+    m.lamps = std::make_shared<Material>("carLamps");
+    m.lamps->mainTexture = WorldTextures::white();
+    m.lamps->unlit = true;
+    m.wheel = std::make_shared<Material>("carWheel");
+    m.wheel->mainTexture = WorldTextures::art("wheel");
+    m.wheel->setFloat(Material::kGlossiness, 0.3f);
+    m.flame = std::make_shared<Material>("nitroFlame", Color{1, 1, 1, 0.9f});
+    m.flame->mainTexture = WorldTextures::art("particleGlow");
+    m.flame->unlit = true;
+    m.flame->blend = Material::Blend::Additive;
+    m.flame->doubleSided = true;
+    return m;
+  }();
+  return materials;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The effects a car carries: the nitro flame behind it, sparks where it scrapes, and the
+// five-part flash played when it picks something up. Offsets move the template's frame into
+// the car root's.
+#include "content/data/car_template_data.h"
+
+class GameObject;
+class Scene;
+class Transform;
+
+// "nitro": a flame of glowing cones and fast particles; inactive until nitro burns.
+GameObject& addNitroFlame(Scene& scene, Transform& car, const CarTemplateData& data, const Vector3& offset);
+// "sparkLeft" / "sparkRight": showers of sparks; inactive until the car scrapes a barrier.
+GameObject& addSparks(Scene& scene, Transform& car, const char* name, const Vector3& at, float side);
+// "lightBlast": the LightBlastController over "holyBlast", "glow", "ray", "sparkles", "ring".
+GameObject& addPickupFlash(Scene& scene, Transform& car, const CarTemplateData& data, const Vector3& offset);

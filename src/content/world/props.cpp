@@ -1,0 +1,127 @@
+// Roadside props: trees, palms, cacti, rocks, street lamps and lantern posts.
+#include <algorithm>
+#include <cmath>
+
+#include "content/data/road_geometry.h"
+#include "content/world/road_builder.h"
+#include "content/world/scenery.h"
+
+namespace {
+
+Color jitter(WorldRandom& rng, const Color& c, float amount) {
+  float k = 1.0f + rng.range(-amount, amount);
+  return {c.r * k, c.g * k, c.b * k, 1};
+}
+
+void tree(SceneryContext& c, const Vector3& at, float scale) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, c.rng.range(0.0f, 360.0f), scale));
+  w.setColor({0.36f, 0.25f, 0.16f, 1});
+  w.prism({0, -0.5f, 0}, 0.25f, 0.18f, 3.5f, 5, false);
+  Color leaf = c.map.name == "china" ? Color{0.22f, 0.42f, 0.2f, 1} : Color{0.27f, 0.47f, 0.2f, 1};
+  w.setColor(jitter(c.rng, leaf, 0.15f));
+  w.blob({0, 4.3f, 0}, {1.9f, 1.7f, 1.9f}, 6);
+  w.setColor(jitter(c.rng, leaf, 0.15f));
+  w.blob({0.5f, 5.6f, 0.3f}, {1.3f, 1.2f, 1.3f}, 5);
+}
+
+void palm(SceneryContext& c, const Vector3& at, float scale) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, c.rng.range(0.0f, 360.0f), scale));
+  w.setColor({0.5f, 0.4f, 0.28f, 1});
+  w.prism({0, -0.5f, 0}, 0.22f, 0.15f, 7.5f, 5, false);
+  w.setColor({0.25f, 0.5f, 0.22f, 1});
+  for (int i = 0; i < 6; ++i) {
+    float a = static_cast<float>(i) * 60.0f * Mathf::Deg2Rad;
+    Vector3 dir{std::sin(a), 0, std::cos(a)};
+    Vector3 top{0, 7.0f, 0};
+    Vector3 tip = top + dir * 3.0f + Vector3{0, -1.2f, 0};
+    Vector3 side = Vector3::cross(Vector3::up(), dir) * 0.6f;
+    // Both faces, since a frond is seen from above and below.
+    w.triangle(top, tip + side, tip - side);
+    w.triangle(top, tip - side, tip + side);
+  }
+}
+
+void cactus(SceneryContext& c, const Vector3& at, float scale) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, c.rng.range(0.0f, 360.0f), scale));
+  w.setColor(jitter(c.rng, {0.3f, 0.48f, 0.25f, 1}, 0.1f));
+  float h = c.rng.range(3.0f, 5.5f);
+  w.prism({0, -0.3f, 0}, 0.35f, 0.3f, h, 6);
+  // Two arms bending up.
+  w.box({0.6f, h * 0.45f, 0}, {0.9f, 0.45f, 0.45f});
+  w.prism({1.0f, h * 0.45f, 0}, 0.22f, 0.2f, h * 0.35f, 5);
+  if (c.rng.chance(0.7f)) {
+    w.box({-0.55f, h * 0.6f, 0}, {0.8f, 0.4f, 0.4f});
+    w.prism({-0.9f, h * 0.6f, 0}, 0.2f, 0.18f, h * 0.25f, 5);
+  }
+}
+
+void rock(SceneryContext& c, const Vector3& at, float scale) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, c.rng.range(0.0f, 360.0f), scale));
+  Color stone = c.map.name == "nevada" ? Color{0.62f, 0.4f, 0.28f, 1} : Color{0.5f, 0.5f, 0.48f, 1};
+  w.setColor(jitter(c.rng, stone, 0.12f));
+  w.blob({0, 0.6f, 0}, {c.rng.range(1.2f, 2.4f), c.rng.range(0.8f, 1.6f), c.rng.range(1.0f, 2.0f)}, 5);
+}
+
+// A street lamp leaning over the road; its head glows when the map has street lights.
+void lamp(SceneryContext& c, const RoadsideSpot& spot, const Vector3& at) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, spot.facingRoadYaw));
+  w.setColor({0.25f, 0.26f, 0.28f, 1});
+  w.prism({0, -0.3f, 0}, 0.12f, 0.09f, 8.3f, 5, false);
+  w.box({0, 7.9f, 1.2f}, {0.12f, 0.12f, 2.6f});
+  MeshWriter g = c.batch.at(c.map.look.streetLights ? c.materials.glow : c.materials.painted, at);
+  g.setTransform(placement(at, spot.facingRoadYaw));
+  g.setColor(c.map.look.streetLights ? Color{1.0f, 0.88f, 0.6f, 1} : Color{0.75f, 0.75f, 0.7f, 1});
+  g.box({0, 7.75f, 2.4f}, {0.5f, 0.22f, 0.9f});
+}
+
+// A post with red lanterns hanging from its arm.
+void lantern(SceneryContext& c, const RoadsideSpot& spot, const Vector3& at) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, spot.facingRoadYaw));
+  w.setColor({0.3f, 0.12f, 0.08f, 1});
+  w.prism({0, -0.3f, 0}, 0.1f, 0.1f, 4.8f, 4, false);
+  w.box({0, 4.4f, 0.5f}, {0.1f, 0.1f, 1.6f});
+  MeshWriter g = c.batch.at(c.materials.glow, at);
+  g.setTransform(placement(at, spot.facingRoadYaw));
+  g.setColor({0.95f, 0.18f, 0.1f, 1});
+  g.blob({0, 3.8f, 1.1f}, {0.35f, 0.45f, 0.35f}, 6);
+  g.setColor({1.0f, 0.75f, 0.2f, 1});
+  g.box({0, 3.25f, 1.1f}, {0.12f, 0.2f, 0.12f});
+}
+
+}  // namespace
+
+void buildProps(SceneryContext& c) {
+  for (const PropData& prop : c.map.look.props) {
+    if (prop.density <= 0) continue;
+    const float spacing = 100.0f / prop.density;
+    forEachRoadside(c.map, spacing, c.rng, [&](const RoadsideSpot& spot) {
+      const float barrierOuter = barrierCentreOffset(c.map, spot.road) + c.map.barriers.thickness * 0.5f;
+      const float offset = barrierOuter + std::max(prop.setback, 0.3f) + 0.4f;
+      Vector3 at = spot.roadPoint + spot.outward * offset;
+      const bool small = prop.kind == "lamp" || prop.kind == "lantern";
+      Vector2 half = small ? Vector2{0.4f, 0.4f} : prop.kind == "rock" ? Vector2{2.0f, 2.0f} : Vector2{1.2f, 1.2f};
+      // Props may stand on the pavement, but behind the barrier of every road near them.
+      const float behindBarrier = barrierOuter - c.map.halfWidth(spot.road) + 0.2f + (small ? 0.0f : half.x * 0.5f);
+      if (c.index.clearance(at, behindBarrier + 1.0f) < behindBarrier) return;
+      if (!c.map.look.rivers.empty() && c.index.riverClearance(at) < 2.0f) return;
+      if (!c.footprints.take(at, spot.facingRoadYaw, half)) return;
+      // On the pavement the prop stands on the road's level; beyond it on the ground.
+      float ground = c.terrain.height(at.x, at.z);
+      float y = offset <= pavementOuterOffset(c.map, spot.road) ? spot.roadPoint.y + RoadLevels::VERGE : ground;
+      at.y = y;
+      float scale = c.rng.range(0.85f, 1.25f);
+      if (prop.kind == "tree") tree(c, at, scale);
+      else if (prop.kind == "palm") palm(c, at, scale);
+      else if (prop.kind == "cactus") cactus(c, at, scale);
+      else if (prop.kind == "rock") rock(c, at, scale);
+      else if (prop.kind == "lamp") lamp(c, spot, at);
+      else if (prop.kind == "lantern") lantern(c, spot, at);
+    });
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The city around the circuit: blocks of buildings in rows beside the roads (in the city's
+// own manner), roadside props and the landmarks the map names. All of it is batched static
+// geometry with no colliders: the barriers keep the cars on the road.
+#include "content/data/map_data.h"
+#include "content/world/road_index.h"
+#include "content/world/roadside.h"
+#include "content/world/terrain.h"
+#include "content/world/world_batch.h"
+#include "content/world/world_materials.h"
+
+struct SceneryContext {
+  const MapData& map;
+  const RoadIndex& index;
+  const Terrain& terrain;
+  const WorldMaterials& materials;
+  WorldBatch& batch;
+  Footprints& footprints;
+  WorldRandom& rng;
+};
+
+// Landmarks first (they claim their ground), then props, then buildings fill the rest.
+void buildLandmarks(SceneryContext& c);
+void buildProps(SceneryContext& c);
+void buildBuildings(SceneryContext& c);

@@ -1,0 +1,103 @@
+#include "content/world/world_textures.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "content/art/art_library.h"
+#include "content/world/world_random.h"
+
+namespace WorldTextures {
+namespace {
+
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::clamp01(v) * 255.0f)); }
+
+void put(std::vector<uint8_t>& px, int w, int x, int y, const Color& c) {
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+  px[i] = toByte(c.r);
+  px[i + 1] = toByte(c.g);
+  px[i + 2] = toByte(c.b);
+  px[i + 3] = toByte(c.a);
+}
+
+Color shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+}  // namespace
+
+art::ArtLibrary& artLibrary() {
+  static art::ArtLibrary lib;
+  return lib;
+}
+
+std::shared_ptr<Texture> art(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  const art::Image& image = artLibrary().texture(name);
+  auto texture = std::make_shared<Texture>(image.width, image.height, image.pixels, std::string(name));
+  cache.emplace(std::string(name), texture);
+  return texture;
+}
+
+std::shared_ptr<Texture> asphalt(const Color& road, const Color& marking, bool centreLine) {
+  constexpr int W = 256, H = 256;
+  std::vector<uint8_t> px(W * H * 4);
+  WorldRandom rng(17);
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      // Grain: fine speckle plus a soft band where tyres polish the lanes.
+      float grain = 0.86f + 0.22f * rng.value();
+      float u = (static_cast<float>(x) + 0.5f) / W;
+      float lane = std::fabs(std::sin(u * Mathf::PI * 4.0f));
+      float polish = 1.0f - 0.05f * lane;
+      Color c = shade(road, grain * polish);
+      bool edge = (u > 0.025f && u < 0.045f) || (u > 0.955f && u < 0.975f);
+      bool dash = centreLine && std::fabs(u - 0.5f) < 0.008f && y < H / 2;
+      if (edge || dash) c = shade(marking, 0.9f + 0.1f * rng.value());
+      c.a = 1;
+      put(px, W, x, y, c);
+    }
+  }
+  auto t = std::make_shared<Texture>(W, H, std::move(px), "asphalt");
+  return t;
+}
+
+std::shared_ptr<Texture> kerb(const Color& a, const Color& b) {
+  constexpr int W = 64, H = 16;
+  std::vector<uint8_t> px(W * H * 4);
+  WorldRandom rng(23);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      Color c = x < W / 2 ? a : b;
+      float k = 0.9f + 0.1f * rng.value();
+      // The outer rows are darker: the kerb's rounded shoulder.
+      if (y < 2 || y >= H - 2) k *= 0.75f;
+      c = shade(c, k);
+      c.a = 1;
+      put(px, W, x, y, c);
+    }
+  auto t = std::make_shared<Texture>(W, H, std::move(px), "kerb");
+  return t;
+}
+
+std::shared_ptr<Texture> white() {
+  static std::shared_ptr<Texture> t = Texture::solid(4, 4, Color::white(), "white");
+  return t;
+}
+
+Color average(const Texture& texture) {
+  const auto& px = texture.pixels();
+  double r = 0, g = 0, b = 0;
+  size_t n = px.size() / 4;
+  if (n == 0) return Color::white();
+  for (size_t i = 0; i < n; ++i) {
+    r += px[i * 4];
+    g += px[i * 4 + 1];
+    b += px[i * 4 + 2];
+  }
+  double k = 1.0 / (255.0 * static_cast<double>(n));
+  return {static_cast<float>(r * k), static_cast<float>(g * k), static_cast<float>(b * k), 1};
+}
+
+}  // namespace WorldTextures

@@ -1,0 +1,116 @@
+// The world's geometry faces the way it is seen (the renderer culls back faces), and scenery
+// never stands on the tarmac.
+#include <functional>
+#include <set>
+
+#include "content/world/car_body.h"
+#include "content/world/mesh_writer.h"
+#include "content/world/road_index.h"
+#include "content/world/static_world.h"
+#include "world_fixture.h"
+
+namespace {
+
+Vector3 centreOf(const MeshData& d) {
+  Vector3 sum;
+  for (const Vector3& v : d.vertices) sum += v;
+  return d.vertices.empty() ? sum : sum / static_cast<float>(d.vertices.size());
+}
+
+// Share of triangles whose front (the side their winding shows) faces away from the centre.
+float outwardShare(const MeshData& d, const Vector3& centre) {
+  int out = 0, all = 0;
+  for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+    const Vector3& a = d.vertices[d.indices[i]];
+    const Vector3& b = d.vertices[d.indices[i + 1]];
+    const Vector3& c = d.vertices[d.indices[i + 2]];
+    Vector3 n = Vector3::cross(b - a, c - a);
+    if (n.sqrMagnitude() < 1e-12f) continue;
+    ++all;
+    if (Vector3::dot(n, (a + b + c) / 3.0f - centre) > 0) ++out;
+  }
+  return all ? static_cast<float>(out) / static_cast<float>(all) : 0.0f;
+}
+
+struct ShapeCase {
+  const char* name;
+  std::function<void(MeshWriter&)> write;
+};
+
+TEST(WorldShapes, EveryClosedShapeFacesOutward) {
+  const ShapeCase cases[] = {
+      {"box", [](MeshWriter& w) { w.box({1, 2, 3}, {2, 4, 6}, 0, MeshWriter::ALL); }},
+      {"turned box", [](MeshWriter& w) { w.setTransform(placement({5, 0, 5}, 37)); w.box({0, 1, 0}, {3, 2, 1}, 0, MeshWriter::ALL); }},
+      {"prism", [](MeshWriter& w) { w.prism({0, 0, 0}, 2, 1, 3, 7); }},
+      {"cone", [](MeshWriter& w) { w.cone({0, 0, 0}, 2, 3, 6); }},
+      {"blob", [](MeshWriter& w) { w.blob({0, 1, 0}, {2, 1, 1.5f}, 6); }},
+      {"beam", [](MeshWriter& w) { w.beam({0, 0, 0}, {3, 5, -2}, 0.5f); }},
+      {"ragged", [](MeshWriter& w) {
+         const float radii[7] = {4, 5, 3.5f, 4.5f, 5, 3.8f, 4.2f};
+         w.ragged({0, 0, 0}, radii, 7, 6, 0.8f);
+       }},
+  };
+  for (const ShapeCase& shape : cases) {
+    MeshData d;
+    MeshWriter w(d);
+    shape.write(w);
+    // Open shapes (prism and cone bottoms) are still outward-facing everywhere they exist.
+    EXPECT_EQ(outwardShare(d, centreOf(d)), 1.0f) << shape.name;
+  }
+}
+
+TEST(WorldShapes, CarBodiesAndWheelsFaceOutward) {
+  WorldData::setAssetsDirectory(CIRCUITSIX_ASSETS_DIR);
+  for (const CarTemplateData& car : WorldData::cars()) {
+    CarMeshes m = makeCarMeshes(car);
+    EXPECT_EQ(outwardShare(m.wheel->data(), Vector3::zero()), 1.0f) << car.name;
+    EXPECT_EQ(outwardShare(m.glass->data(), centreOf(m.glass->data())), 1.0f) << car.name;
+    // The body is not convex (wheel arches, mirrors), but nearly all of it faces out.
+    EXPECT_GT(outwardShare(m.paint->data(), Vector3{0, car.body.height * 0.45f, 0}), 0.9f) << car.name;
+  }
+}
+
+class StaticWorldTest : public ::testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() { WorldData::setAssetsDirectory(CIRCUITSIX_ASSETS_DIR); }
+};
+
+TEST_P(StaticWorldTest, DrivenSurfacesFaceUp) {
+  const auto world = staticWorld(GetParam());
+  const TriangleSoup& nav = world->navigation.vertices.empty() ? world->road : TriangleSoup{world->navigation.vertices, world->navigation.indices};
+  ASSERT_GT(nav.triangleCount(), 100);
+  int down = 0;
+  for (size_t i = 0; i + 2 < nav.indices.size(); i += 3) {
+    Vector3 n = Vector3::cross(nav.vertices[nav.indices[i + 1]] - nav.vertices[nav.indices[i]],
+                               nav.vertices[nav.indices[i + 2]] - nav.vertices[nav.indices[i]]);
+    if (n.y <= 0) ++down;
+  }
+  EXPECT_EQ(down, 0) << "triangles of the navigation input face down";
+  for (const WorldPiece& piece : world->pieces) {
+    if (piece.material->name() != "road") continue;
+    for (const Vector3& n : piece.mesh->data().normals) ASSERT_GT(n.y, 0.5f) << "the tarmac is drawn from below";
+  }
+}
+
+TEST_P(StaticWorldTest, NoSceneryStandsOnTheTarmac) {
+  const MapData& map = WorldData::map(GetParam());
+  const auto world = staticWorld(GetParam());
+  const RoadIndex index(map);
+  const std::set<std::string> surfaces{"road", "sideRoad", "kerb", "verge", "ground", "barrier"};
+  int onRoad = 0;
+  for (const WorldPiece& piece : world->pieces) {
+    if (surfaces.count(piece.material->name())) continue;
+    for (const Vector3& v : piece.mesh->data().vertices) {
+      RoadIndex::Nearest n = index.nearest(v, 30);
+      if (n.road < 0 || n.distance > map.halfWidth(n.road) - 0.2f) continue;
+      // Over the tarmac only high up (lamp arms, bridges' undersides below are fine).
+      if (v.y > n.height - 0.5f && v.y < n.height + 2.5f) ++onRoad;
+    }
+  }
+  EXPECT_EQ(onRoad, 0) << cityOf(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, StaticWorldTest, ::testing::Range(0, MAP_COUNT),
+                         [](const auto& info) { return cityOf(info.param); });
+
+}  // namespace
