@@ -43,5 +43,6 @@ RunResult runHeadless(const Options& options) {
     if (runShouldStop(options, result.frames)) break;
   }
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  result.summary = GameHooks::summaryJson(result);
   return result;
 }

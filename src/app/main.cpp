@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (options.summary) std::printf("%s\n", GameHooks::summaryJson(run).c_str());
+  if (options.summary) std::printf("%s\n", run.summary.c_str());
   PlayerPrefs::instance().save();
   Engine::instance().reset();
   return 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "menus/capture_naming.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -32,14 +33,6 @@ std::vector<uint8_t> readBackBuffer(int width, int height) {
     std::copy_n(rows.begin() + static_cast<long>(stride * (height - 1 - y)), stride,
                 flipped.begin() + static_cast<long>(stride * y));
   return flipped;
-}
-// Numbers continue after the pictures already in the folder.
-int countScreenshots(const std::string& dir) {
-  std::error_code ec;
-  int n = 0;
-  for (auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (entry.path().filename().string().rfind("screen_", 0) == 0) n++;
-  return n;
 }
 }  // namespace
 
@@ -72,15 +65,10 @@ void writeScreenshot(const std::string& path, int width, int height) {
 }
 
 void screenshotToDataDirectory(int width, int height) {
-  std::string dir = Device::dataDirectory() + "/screenshots";
-  if (!Device::createDirectories(dir)) {
-    Debug::log("cannot create " + dir);
-    return;
-  }
-  if (screenshotCounter < 0) screenshotCounter = countScreenshots(dir);
-  writeScreenshot(dir + "/screen_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
-                      std::to_string(screenshotCounter++) + ".png",
-                  width, height);
+  // Same folder and names as the development capture tool; an existing picture is never overwritten.
+  std::string path = CaptureNaming::nextName(CaptureNaming::screenshotFolder(), width, height, "png", screenshotCounter);
+  if (path.empty()) return;
+  writeScreenshot(path, width, height);
 }
 
 void applyRequestedResolution(SDL_Window* window) {

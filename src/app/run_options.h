@@ -1,10 +1,13 @@
 #pragma once
 // What a driver needs to know to run and when to stop.
+#include <string>
+
 #include "app/command_line.h"
 
 struct RunResult {
   long long frames = 0;
   double wallSeconds = 0;
+  std::string summary;  // the --summary line, taken before the scene is torn down
 };
 
 // True when the run should end after this frame: a frame or game-time limit, a quit request,

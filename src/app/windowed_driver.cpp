@@ -122,6 +122,11 @@ RunResult runWindowed(const Options& options, std::string& error) {
     if (stop) break;
   }
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  result.summary = GameHooks::summaryJson(result);
+  // The scene goes while the GL context and the renderer still exist (its GPU objects, and the
+  // capture tool's writer threads, end with it).
+  SceneManager::reset();
+  engine.reset();
   RenderHooks::shutdown();
   closeSdlAudio();
   Device::setVibrateHook(nullptr);

@@ -7,6 +7,7 @@
 #include "content/screens/race_panels.h"
 #include "content/world/car_templates.h"
 #include "content/world/race_world.h"
+#include "menus/screen_capture.h"
 #include "platform/core/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "race/autopilot.h"
@@ -18,6 +19,7 @@ bool autopilot = false;
 void buildRaceScene(Scene& scene, int mapNumber) {
   RaceWorld world = buildRaceWorld(scene, mapNumber);
   if (world.game) buildRacePanels(scene, *world.game);
+  addScreenCaptureIfDevelopment(scene);
   if (autopilot && world.gameManager) world.gameManager->addComponent<Autopilot>();
 }
 }  // namespace

@@ -1,0 +1,211 @@
+#include "content/screens/flow_widgets.h"
+
+#include <map>
+
+#include "content/art/art_library.h"
+#include "content/art/audio_clip.h"
+#include "menus/loading_screen.h"
+#include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/texture_image.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_rect.h"
+
+namespace FlowArt {
+const ImageSource* picture(std::string_view name) {
+  static art::ArtLibrary library;
+  static std::map<std::string, std::unique_ptr<TextureImage>, std::less<>> made;
+  auto it = made.find(name);
+  if (it == made.end()) {
+    const art::Image& image = library.texture(name);
+    auto texture = std::make_shared<Texture>(image.width, image.height, image.pixels, std::string(name));
+    // Drawn at about its own size: no repeats at the edges, no mip chain.
+    texture->filter = Texture::Filter::Bilinear;
+    texture->wrap = Texture::Wrap::Clamp;
+    texture->mipmaps = false;
+    it = made.emplace(std::string(name), std::make_unique<TextureImage>(std::move(texture))).first;
+  }
+  return it->second.get();
+}
+
+std::shared_ptr<const AudioClip> sound(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> made;
+  auto it = made.find(name);
+  if (it != made.end()) return it->second;
+  std::shared_ptr<const AudioClip> clip;
+  if (auto data = art::generateSound(name)) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = std::string(name);
+    c->sampleRate = data->sampleRate;
+    c->samples = std::move(data->samples);
+    clip = std::move(c);
+  }
+  made.emplace(std::string(name), clip);
+  return clip;
+}
+}  // namespace FlowArt
+
+namespace {
+GameObject& makeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+  GameObject& root = scene.createObject(name);
+  root.addComponent<Canvas>().sortingOrder = sortingOrder;
+  return root;
+}
+}  // namespace
+
+ScreenBuilder::ScreenBuilder(Scene& scene, const std::string& canvasName, int sortingOrder)
+    : scene_(scene), root_(makeCanvas(scene, canvasName, sortingOrder)) {}
+
+ScreenBuilder::ScreenBuilder(Scene& scene, GameObject& root) : scene_(scene), root_(root) {}
+
+GameObject& ScreenBuilder::box(const std::string& name, const Rect& rect, GameObject* parent) {
+  GameObject& o = scene_.createObject(name, &(parent ? parent : &root_)->transform());
+  o.addComponent<UIRect>().setRect(rect);
+  return o;
+}
+
+GameObject& ScreenBuilder::fullScreen(const std::string& name, GameObject* parent) {
+  GameObject& o = scene_.createObject(name, &(parent ? parent : &root_)->transform());
+  o.addComponent<UIRect>().stretch();
+  return o;
+}
+
+Image& ScreenBuilder::picture(const std::string& name, const Rect& rect, std::string_view art, GameObject* parent) {
+  Image& image = box(name, rect, parent).addComponent<Image>();
+  image.sprite = FlowArt::picture(art);
+  return image;
+}
+
+Image& ScreenBuilder::fill(const std::string& name, const Rect& rect, const Color& color, GameObject* parent) {
+  Image& image = box(name, rect, parent).addComponent<Image>();
+  image.color = color;
+  return image;
+}
+
+Text& ScreenBuilder::text(const std::string& name, const Rect& rect, const std::string& value, int size,
+                          TextAnchor alignment, GameObject* parent) {
+  Text& t = box(name, rect, parent).addComponent<Text>();
+  t.text = value;
+  t.fontSize = size;
+  t.alignment = alignment;
+  t.color = FlowColors::text;
+  t.wrap = false;
+  return t;
+}
+
+Text& ScreenBuilder::shadowedText(const std::string& name, const Rect& rect, const std::string& value, int size,
+                                  TextAnchor alignment, const Color& color, GameObject* parent) {
+  const float offset = static_cast<float>(size) / 16.0f;
+  Text& back = text(name + "Shadow", {rect.x + offset, rect.y + offset, rect.width, rect.height}, value, size,
+                    alignment, parent);
+  back.color = FlowColors::shadow;
+  back.fontStyle = FontStyle::Bold;
+  Text& front = text(name, rect, value, size, alignment, parent);
+  front.color = color;
+  front.fontStyle = FontStyle::Bold;
+  return front;
+}
+
+Button& ScreenBuilder::button(const std::string& name, const Rect& rect, std::string_view art, const Handler& handler,
+                              const std::string& action, const std::string& label, int labelSize, GameObject* parent) {
+  GameObject& o = box(name, rect, parent);
+  o.addComponent<Image>().sprite = FlowArt::picture(art);
+  Button& b = o.addComponent<Button>();
+  b.bindAction(handler, action);
+  if (!label.empty()) {
+    Text& caption = text(name + "Label", {0, 0, rect.width, rect.height}, label, labelSize, TextAnchor::MiddleCenter, &o);
+    caption.fontStyle = FontStyle::Bold;
+  }
+  return b;
+}
+
+Toggle& ScreenBuilder::toggleSwitch(const std::string& name, const Rect& rect, GameObject* parent) {
+  GameObject& o = box(name, rect, parent);
+  o.addComponent<Image>().sprite = FlowArt::picture("toggleOff");
+  Toggle& t = o.addComponent<Toggle>();
+  t.graphic = &picture("On", {0, 0, rect.width, rect.height}, "toggleOn", &o);
+  t.refresh();
+  return t;
+}
+
+Toggle& ScreenBuilder::checkBox(const std::string& name, const Rect& rect, ToggleGroup* group, GameObject* parent) {
+  GameObject& o = box(name, rect, parent);
+  o.addComponent<Image>().sprite = FlowArt::picture("checkboxOff");
+  Toggle& t = o.addComponent<Toggle>();
+  t.group = group;
+  t.graphic = &picture("On", {0, 0, rect.width, rect.height}, "checkboxOn", &o);
+  t.refresh();
+  return t;
+}
+
+Slider& ScreenBuilder::slider(const std::string& name, const Rect& rect, const std::string& barName, Image*& fillBar,
+                              GameObject* parent) {
+  GameObject& o = box(name, rect, parent);
+  // A clear area taller than the track: the whole row takes presses and drags.
+  Image& hit = o.addComponent<Image>();
+  hit.color = Color::clear();
+  Slider& s = o.addComponent<Slider>();
+  s.minValue = 0;
+  s.maxValue = 100;
+  s.wholeNumbers = true;
+  const float trackHeight = 16;
+  const Rect track{0, (rect.height - trackHeight) / 2, rect.width, trackHeight};
+  picture("Track", track, "sliderTrack", &o);
+  fillBar = &picture(barName, track, "sliderFill", &o);
+  fillBar->type = Image::Type::Filled;
+  GameObject& knob = box("Knob", {0, 0, 32, 32}, &o);
+  UIRect& knobRect = *knob.getComponent<UIRect>();
+  knobRect.anchorMin = knobRect.anchorMax = {0, 0.5f};
+  knobRect.pivot = {0.5f, 0.5f};
+  knobRect.anchoredPosition = {0, 0};
+  knobRect.sizeDelta = {32, 32};
+  Image& knobImage = knob.addComponent<Image>();
+  knobImage.sprite = FlowArt::picture("sliderKnob");
+  s.handleRect = &knobRect;
+  s.targetGraphic = &knobImage;
+  s.refresh();
+  return s;
+}
+
+Text& ScreenBuilder::counter(const std::string& name, const Rect& rect, std::string_view icon, GameObject* parent) {
+  GameObject& o = box(name + "Box", rect, parent);
+  Image& back = o.addComponent<Image>();
+  back.sprite = FlowArt::picture("counterBox");
+  back.raycastTarget = false;
+  Image& mark = picture(name + "Icon", {6, (rect.height - 28) / 2, 28, 28}, icon, &o);
+  mark.raycastTarget = false;
+  Text& number = text(name, {40, 0, rect.width - 52, rect.height}, "0", 22, TextAnchor::MiddleRight, &o);
+  number.fontStyle = FontStyle::Bold;
+  return number;
+}
+
+AudioSource& ScreenBuilder::music(std::string_view clip) {
+  AudioSource& source = scene_.createObject("Music").addComponent<AudioSource>();
+  source.setClip(FlowArt::sound(clip));
+  source.setLoop(true);
+  return source;
+}
+
+LoadingScreen& addLoadingPanel(Scene& scene) {
+  // Over every other canvas: a screen's windows and the race's panels stay under it.
+  constexpr int kOverEverything = 100;
+  GameObject& panel = scene.createObject("LoadingWindow");
+  panel.setActive(false);
+  panel.addComponent<Canvas>().sortingOrder = kOverEverything;
+  ScreenBuilder ui(scene, panel);
+  ui.picture("Picture", {0, 0, 800, 480}, "loading");
+  ui.shadowedText("Caption", {200, 368, 400, 36}, "LOADING...", 26, TextAnchor::MiddleCenter, FlowColors::text);
+  ui.picture("BarBack", {200, 412, 400, 20}, "loadingBarBack");
+  Image& bar = ui.picture("Bar", {200, 412, 400, 20}, "loadingBarFill");
+  bar.type = Image::Type::Filled;
+  bar.fillAmount = 0;
+  LoadingScreen& loading = panel.addComponent<LoadingScreen>();
+  loading.bar = &bar;
+  return loading;
+}
