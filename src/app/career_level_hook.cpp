@@ -1,11 +1,11 @@
 #include "app/game_hooks.h"
 
+#include "menus/career_levels.h"
 #include "race/game_data.h"
 
-// Until the career screen's level table is linked, a career level races as career level 0.
 bool GameHooks::configureCareerLevel(int level) {
+  if (level < 0 || level >= CareerLevels::COUNT) return false;
   GameData::resetToInitialValues();
-  GameData::level = level;
-  GameData::selectedMap = MAP_NAME::HANOI;
+  CareerLevels::writeRaceConfiguration(level);
   return true;
 }
