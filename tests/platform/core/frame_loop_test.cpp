@@ -61,7 +61,10 @@ TEST_F(FrameLoop, FixedStepsFollowScaledTime) {
 TEST_F(FrameLoop, DestroyDuringUpdateTakesEffectAtFrameEnd) {
   struct Killer : Component {
     GameObject* victim = nullptr;
-    void update() override { destroy(*victim); }
+    void update() override {
+      if (victim) destroy(*victim);
+      victim = nullptr;
+    }
   };
   auto& victim = scene().createObject("victim");
   victim.addComponent<Recorder>(&j, "v");
