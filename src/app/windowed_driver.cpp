@@ -9,6 +9,7 @@
 #include "app/game_hooks.h"
 #include "app/render_hooks.h"
 #include "app/run_options.h"
+#include "menus/settings_display.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
@@ -64,6 +65,10 @@ RunResult runWindowed(const Options& options, std::string& error) {
   SDL_GL_SetSwapInterval(1);
   Debug::log(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+  // The player's saved window mode, unless this run's command line chose one.
+  if (!options.sizeGiven && !options.fullscreen)
+    if (auto saved = DisplaySettings::load()) saved->apply();
 
   SdlInput input;
   Device::setVibrateHook([&input] { return input.rumble(150); });

@@ -62,7 +62,7 @@ void Routine::tick(float deltaSeconds) {
       if (p.secondsLeft <= 0) handle_.resume();
       break;
     case promise_type::Waiting::Condition:
-      if (!p.condition || p.condition()) handle_.resume();
+      if (!p.condition || (*p.condition)()) handle_.resume();
       break;
   }
 }

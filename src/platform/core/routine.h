@@ -9,14 +9,25 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
+// Every awaited value is trivially destructible: gcc 12 destroys the temporaries of a co_await
+// expression twice, so a condition that owns something (a captured shared_ptr or string) would
+// be freed twice. The condition itself moves to the heap and the routine adopts it.
 struct WaitSeconds { float seconds; };
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil { std::function<bool()>* condition; };
 struct WaitFrame {};
 
 inline WaitSeconds wait(float seconds) { return {seconds}; }
-inline WaitUntil until(std::function<bool()> condition) { return {std::move(condition)}; }
+// The condition may capture only pointers, references and plain values (e.g. [this]).
+template <class Condition>
+WaitUntil until(Condition condition) {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "a routine's condition may capture only pointers, references and plain values");
+  return {new std::function<bool()>(condition)};
+}
 inline WaitFrame nextFrame() { return {}; }
 
 class Routine {
@@ -25,7 +36,7 @@ class Routine {
     enum class Waiting { Frame, Seconds, Condition };
     Waiting waiting = Waiting::Frame;
     float secondsLeft = 0;
-    std::function<bool()> condition;
+    std::unique_ptr<std::function<bool()>> condition;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -39,7 +50,7 @@ class Routine {
     }
     std::suspend_always await_transform(WaitUntil w) {
       waiting = Waiting::Condition;
-      condition = std::move(w.condition);
+      condition.reset(w.condition);
       return {};
     }
     std::suspend_always await_transform(WaitFrame) {

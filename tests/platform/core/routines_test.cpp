@@ -70,3 +70,30 @@ TEST_F(Routines, EndWithTheirObjectAndPauseWhileInactive) {
   destroy(gone.gameObject());
   frames(30);  // a routine outliving its component would write freed memory
 }
+
+TEST_F(Routines, ConditionsAreFreedOnceWhenTheRoutineEnds) {
+  // A routine's condition used to be a temporary that this compiler frees twice.
+  struct Waiter : Component {
+    int* flag = nullptr;
+    bool resumed = false;
+    Routine run() {
+      co_await until([this] { return *flag == 1; });
+      resumed = true;
+    }
+  };
+  int flag = 0;
+  auto& w = scene().createObject("w").addComponent<Waiter>();
+  w.flag = &flag;
+  w.startCoroutine(w.run());
+  frames(3);
+  EXPECT_FALSE(w.resumed);
+  flag = 1;
+  frames(1);
+  EXPECT_TRUE(w.resumed);
+  auto& gone = scene().createObject("gone").addComponent<Waiter>();
+  gone.flag = &flag;
+  flag = 0;
+  gone.startCoroutine(gone.run());
+  destroy(gone.gameObject());
+  frames(1);  // the sanitizer build catches a condition freed twice or leaked
+}

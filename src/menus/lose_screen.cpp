@@ -1,0 +1,10 @@
+#include "menus/lose_screen.h"
+
+void GameOverMenu::OnClick(const std::string& action) {
+  if (action == "NEXT")
+    leaveFor("CareerMod");
+  else if (action == "RESTART")
+    restart();
+  else if (action == "HOME")
+    leaveFor("MainMenu");
+}

@@ -1,0 +1,17 @@
+#include "menus/pause_menu.h"
+
+#include "platform/store/player_prefs.h"
+#include "race/game.h"
+
+void PauseMenu::OnClick(const std::string& action) {
+  if (action == "RESUME") {
+    GameOver();
+    PlayerPrefs::instance().save();
+    // resumeGame restores the time scale and hides this panel.
+    if (Game* g = game()) g->resumeGame();
+  } else if (action == "RESTART") {
+    restart();
+  } else if (action == "HOME") {
+    leaveFor("MainMenu");
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The player's window choice on the desktop: full screen or a window of a given size. Kept in
+// <data dir>/settings.ini as plain key=value lines, apart from the enciphered store:
+//
+//   width=1280
+//   height=720
+//   fullscreen=0
+//
+// The app applies it at start-up; the settings screen changes it and saves it when it closes.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+struct WindowSize {
+  int width = 800;
+  int height = 480;
+  bool operator==(const WindowSize&) const = default;
+};
+
+class DisplaySettings {
+ public:
+  static constexpr const char* FILE_NAME = "settings.ini";
+  // Sizes a saved window may have, in pixels; anything outside is refused at load.
+  static constexpr int MIN_WIDTH = 320, MAX_WIDTH = 7680;
+  static constexpr int MIN_HEIGHT = 240, MAX_HEIGHT = 4320;
+
+  // The window sizes the settings screen offers.
+  static const std::vector<WindowSize>& windowSizes();
+
+  WindowSize window;  // used when not full screen
+  bool fullScreen = false;
+
+  // The saved choice; nullopt when nothing has been saved yet (or the file cannot be read).
+  // A line that cannot be understood is logged and its entry keeps the default.
+  static std::optional<DisplaySettings> load(const std::filesystem::path& dataDir);
+  // From Device::dataDirectory().
+  static std::optional<DisplaySettings> load();
+  // Replaces the file in one step (a new file renamed over the old one); false, with a log
+  // line, when it cannot be written.
+  bool save(const std::filesystem::path& dataDir) const;
+  bool save() const;
+
+  // Asks the driver for this window (Screen::setResolution).
+  void apply() const;
+
+  // The saved choice, else the screen as the driver reports it now.
+  static DisplaySettings current();
+
+  bool operator==(const DisplaySettings&) const = default;
+};
