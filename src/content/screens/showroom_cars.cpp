@@ -119,7 +119,7 @@ ShowroomSet buildShowroomSet(Scene& scene, int carCount) {
   GameObject& disc = scene.createObject("Turntable", &stand.transform());
   disc.transform().setLocalPosition({0, 0.04f, 0});
   disc.addComponent<MeshRenderer>(shared(MeshBuilder::cylinder(kStandRadius, 0.08f, 48)),
-                                  material("Turntable", {0.26f, 0.29f, 0.34f, 1}));
+                                  material("Turntable", {0.36f, 0.39f, 0.45f, 1}));
 
   const bool current = &Engine::instance().scene() == &scene;
   if (!current) Debug::log("Showroom: built outside the current scene; showing stand-in cars");

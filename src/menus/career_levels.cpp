@@ -1,0 +1,123 @@
+#include "menus/career_levels.h"
+
+namespace {
+using M = MAP_NAME;
+using G = GAME_MODE;
+constexpr int PREV = CareerLevels::OPENS_WITH_PREVIOUS;
+
+constexpr CareerLevel kLevels[CareerLevels::COUNT] = {
+    {M::HANOI, G::NORMAL, 2, 0, 0, 4, 0},
+    {M::CHINA, G::NORMAL, 3, 0, 0, 5, PREV},
+    {M::TOKYO, G::CHECK_POINT, 0, 90, 3, 3, PREV},
+    {M::PARIS, G::TIME_TRIAL, 0, 120, 0, 4, PREV},
+    {M::NEWYORK, G::NORMAL, 2, 0, 0, 5, 12},
+    {M::NEVADA, G::TIME_TRIAL, 0, 90, 0, 3, 15},
+    {M::HANOI, G::NORMAL, 1, 0, 0, 3, 18},
+    {M::CHINA, G::CHECK_POINT, 0, 90, 4, 4, 21},
+    {M::NEWYORK, G::NORMAL, 2, 0, 0, 1, 24},
+    {M::NEVADA, G::TIME_TRIAL, 0, 90, 0, 1, 27},
+    {M::NEWYORK, G::TIME_TRIAL, 0, 120, 0, 4, PREV},
+    {M::TOKYO, G::CHECK_POINT, 0, 90, 5, 2, PREV},
+    {M::HANOI, G::CHECK_POINT, 0, 90, 5, 3, PREV},
+    {M::CHINA, G::TIME_TRIAL, 0, 90, 0, 3, PREV},
+    {M::PARIS, G::CHECK_POINT, 0, 90, 6, 5, PREV},
+    {M::NEWYORK, G::NORMAL, 3, 0, 0, 5, PREV},
+    {M::NEVADA, G::CHECK_POINT, 0, 90, 6, 2, PREV},
+    {M::PARIS, G::TIME_TRIAL, 0, 90, 0, 4, PREV},
+    {M::HANOI, G::NORMAL, 3, 0, 0, 4, PREV},
+    {M::CHINA, G::NORMAL, 3, 0, 0, 5, PREV},
+    {M::TOKYO, G::CHECK_POINT, 0, 120, 6, 3, PREV},
+    {M::PARIS, G::TIME_TRIAL, 0, 120, 0, 4, PREV},
+    {M::NEWYORK, G::NORMAL, 2, 0, 0, 5, 66},
+    {M::NEVADA, G::TIME_TRIAL, 0, 90, 0, 3, 69},
+    {M::HANOI, G::NORMAL, 1, 0, 0, 3, 72},
+    {M::CHINA, G::CHECK_POINT, 0, 120, 6, 4, 75},
+    {M::NEWYORK, G::NORMAL, 2, 0, 0, 1, 78},
+    {M::NEVADA, G::TIME_TRIAL, 0, 90, 0, 1, 81},
+    {M::NEWYORK, G::TIME_TRIAL, 0, 120, 0, 4, PREV},
+    {M::TOKYO, G::CHECK_POINT, 0, 120, 7, 2, PREV},
+    {M::HANOI, G::CHECK_POINT, 0, 120, 7, 3, PREV},
+    {M::CHINA, G::TIME_TRIAL, 0, 90, 0, 3, PREV},
+    {M::PARIS, G::CHECK_POINT, 0, 150, 8, 5, PREV},
+    {M::NEWYORK, G::NORMAL, 3, 0, 0, 5, PREV},
+    {M::NEVADA, G::CHECK_POINT, 0, 150, 9, 2, PREV},
+    {M::PARIS, G::TIME_TRIAL, 0, 90, 0, 4, PREV},
+};
+
+// Coins per star count (1, 2, 3) by map, and the bonus by mode on top.
+constexpr int kMapBase[GameData::MAP_COUNT][3] = {
+    {500, 1000, 1500},  // TOKYO
+    {200, 500, 1000},   // HANOI
+    {500, 1000, 1500},  // NEWYORK
+    {500, 1000, 2500},  // NEVADA
+    {500, 1000, 2000},  // CHINA
+    {500, 1000, 2500},  // PARIS
+};
+constexpr int kModeBonus[3][3] = {
+    {50, 100, 200},    // NORMAL
+    {200, 500, 1000},  // TIME_TRIAL
+    {20, 200, 500},    // CHECK_POINT
+};
+
+bool inLevels(int index) { return index >= 0 && index < CareerLevels::COUNT; }
+}  // namespace
+
+namespace CareerLevels {
+
+CareerLevel level(int index) {
+  if (!inLevels(index)) return CareerLevel{};
+  return kLevels[index];
+}
+
+int reward(MAP_NAME map, GAME_MODE mode, int stars) {
+  if (stars < 1 || stars > 3) return 0;
+  const int m = static_cast<int>(map);
+  const int g = static_cast<int>(mode);
+  const int base = m >= 0 && m < GameData::MAP_COUNT ? kMapBase[m][stars - 1] : 0;
+  const int bonus = g >= 0 && g < 3 ? kModeBonus[g][stars - 1] : 0;
+  return base + bonus;
+}
+
+std::string modeLabel(GAME_MODE mode) {
+  switch (mode) {
+    case GAME_MODE::TIME_TRIAL:
+      return "TIME TRIAL";
+    case GAME_MODE::CHECK_POINT:
+      return "CHECK POINT";
+    default:
+      return "NORMAL";
+  }
+}
+
+LockState lockState(int index, int playerStars, int previousStars) {
+  const int needed = level(index).starsToOpen;
+  if (needed == 0) return {};
+  if (needed > 0) {
+    if (playerStars < needed) return {true, "You have to get 3 stars at all lower level to play this!"};
+    return {};
+  }
+  if (previousStars <= 0) return {true, "You have to finish level " + std::to_string(index) + " to play this!"};
+  return {};
+}
+
+void writeRaceConfiguration(int index) {
+  const CareerLevel l = level(index);
+  GameData::selectedMap = l.map;
+  GameData::selectedMode = l.mode;
+  GameData::numberEnemies = l.opponents;
+  switch (l.mode) {
+    case GAME_MODE::NORMAL:
+      GameData::numberRaces = l.laps;
+      break;
+    case GAME_MODE::TIME_TRIAL:
+      GameData::duration = l.duration;
+      break;
+    case GAME_MODE::CHECK_POINT:
+      GameData::duration = l.duration;
+      GameData::numberCheckpoints = l.checkpoints;
+      break;
+  }
+  GameData::level = index;
+}
+
+}  // namespace CareerLevels

@@ -1,0 +1,228 @@
+// The garage with the race's car templates: the car shown, buying, upgrading, painting, the
+// coin grants and windows, and what the profile keeps.
+#include "shop/showroom_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "career_fixture.h"
+#include "content/world/car_templates.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+
+namespace {
+
+class ShowroomTest : public CareerScreenTest {
+ protected:
+  void SetUp() override {
+    registerCarTemplates();
+    CareerScreenTest::SetUp();
+  }
+  ShowRoom& garage() { return *scene().findComponents<ShowRoom>().front(); }
+  CarProfile& car(int i) { return user().CarProfile()[static_cast<size_t>(i)]; }
+  void openGarage(int cash = 0) {
+    loadProfiles();
+    user().setCash(cash);
+    open("Showroom");
+  }
+  int shownCars() {
+    int n = 0;
+    for (GameObject* c : garage().cars) n += c->activeSelf() ? 1 : 0;
+    return n;
+  }
+  int shownMarker() {
+    int shown = -1;
+    for (size_t i = 0; i < garage().colorTab.size(); ++i)
+      if (garage().colorTab[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+    return shown;
+  }
+  Color paintOfShownCar() { return garage().colorMaterial[static_cast<size_t>(garage().shownCar())]->color(); }
+  std::vector<float> bars() {
+    return {garage().SpeedBar->fillAmount, garage().HandBar->fillAmount, garage().AccBar->fillAmount,
+            garage().NitroBar->fillAmount};
+  }
+  void press(const std::string& button) { clickOn(scene().find(button)); }
+  // The swatch of a colour carries that colour's marker.
+  GameObject* swatch(int c) { return &garage().colorTab[static_cast<size_t>(c)]->transform().parent()->gameObject(); }
+};
+
+TEST_F(ShowroomTest, FreshProfileShowsTheOwnedFirstCarInBlack) {
+  openGarage();
+  ASSERT_EQ(garage().cars.size(), 10u);
+  EXPECT_EQ(garage().cars[1]->name(), "Car_Audi_R8");  // the race's own template
+  EXPECT_NE(Camera::main(), nullptr);
+  EXPECT_EQ(garage().shownCar(), 0);
+  EXPECT_EQ(shownCars(), 1);
+  EXPECT_TRUE(garage().cars[0]->activeSelf());
+  EXPECT_EQ(shownMarker(), 9);
+  EXPECT_EQ(paintOfShownCar(), GameData::GetCarColor(9));
+  EXPECT_EQ(bars(), (std::vector<float>{0, 0, 0, 0}));
+  EXPECT_EQ(garage().m_TxtName->text, "ASTON MARTIN DB9");
+  EXPECT_TRUE(isShown(garage().BtnStart));
+  EXPECT_FALSE(isShown(garage().PriceBox));
+  EXPECT_EQ(garage().m_TxtUpgradePrice->text, "1000");
+
+  press("BtnNextCar");
+  EXPECT_EQ(garage().m_TxtName->text, "AUDI R8");
+  EXPECT_TRUE(isShown(garage().PriceBox));
+  EXPECT_FALSE(isShown(garage().BtnStart));
+  EXPECT_EQ(garage().m_TxtCarPrice->text, "40000");
+  EXPECT_EQ(shownMarker(), 1);  // car i starts in colour i
+}
+
+TEST_F(ShowroomTest, BuyUpgradeAndPaintCarOneThenItIsTheSelectedCar) {
+  openGarage(39999);
+  press("BtnNextCar");
+  press("BtnBuy");
+  EXPECT_TRUE(isShown(garage().OutOfCashWindow));
+  EXPECT_FALSE(car(1).IsBought());
+  EXPECT_EQ(user().Cash(), 39999);
+  press("BtnClose");
+  EXPECT_FALSE(isShown(garage().OutOfCashWindow));
+
+  user().setCash(40000);
+  press("BtnBuy");
+  EXPECT_TRUE(car(1).IsBought());
+  EXPECT_EQ(user().Cash(), 0);
+  EXPECT_TRUE(isShown(garage().BtnStart));
+
+  // Four stats, five levels each, 1000 coins a level.
+  user().setCash(20000);
+  for (const char* stat : {"BtnADD_SPEED", "BtnADD_HANDLING", "BtnADD_ACCELERATION", "BtnADD_NITRO"})
+    for (int level = 0; level < 5; ++level) press(stat);
+  EXPECT_EQ(user().Cash(), 0);
+  EXPECT_EQ(bars(), (std::vector<float>{1, 1, 1, 1}));
+  EXPECT_TRUE(car(1).isFullyUpgraded());
+  // At the top: with no coins the out-of-cash window, with coins nothing at all.
+  press("BtnADD_SPEED");
+  EXPECT_TRUE(isShown(garage().OutOfCashWindow));
+  press("BtnClose");
+  user().setCash(1000);
+  press("BtnADD_NITRO");
+  EXPECT_EQ(user().Cash(), 1000);
+  EXPECT_EQ(car(1).Nitro(), 5);
+
+  // The paint gallery: the right swatch of the start is colour 1; rotate to bring in 2.
+  press("BtnPaintRight");
+  seconds(0.4f);
+  clickOn(swatch(2));
+  EXPECT_EQ(car(1).Color(), 2);
+  EXPECT_EQ(paintOfShownCar(), GameData::GetCarColor(2));
+  EXPECT_EQ(shownMarker(), 2);
+
+  press("BtnStart");
+  EXPECT_TRUE(runUntilScene("CareerMod"));
+  restartProcess();
+  loadProfiles();
+  EXPECT_EQ(user().SelectedCar(), 1);
+  EXPECT_TRUE(car(1).IsBought());
+  EXPECT_EQ(car(1).Speed(), 5);
+  EXPECT_EQ(car(1).Handling(), 5);
+  EXPECT_EQ(car(1).Acceleration(), 5);
+  EXPECT_EQ(car(1).Nitro(), 5);
+  EXPECT_EQ(car(1).Color(), 2);
+  EXPECT_EQ(user().Cash(), 1000);
+}
+
+TEST_F(ShowroomTest, UpgradesOfACarNotOwnedDoNothing) {
+  openGarage(5000);
+  garage().NextCar();
+  garage().NextCar();
+  for (const char* a : {"ADD_SPEED", "ADD_HANDLING", "ADD_ACCELERATION", "ADD_NITRO"}) garage().OnClick(a);
+  EXPECT_EQ(user().Cash(), 5000);
+  EXPECT_EQ(car(2).Speed(), 0);
+  EXPECT_FALSE(isShown(garage().OutOfCashWindow));
+  garage().OnClick("BUY");  // 60000 needed
+  EXPECT_TRUE(isShown(garage().OutOfCashWindow));
+}
+
+TEST_F(ShowroomTest, CarsWrapBothWaysAndTheStandTurnsAfterHalfASecond) {
+  openGarage();
+  garage().PrevCar();
+  EXPECT_EQ(garage().shownCar(), 9);
+  EXPECT_EQ(garage().m_TxtName->text, "PORSCHE 911");
+  EXPECT_EQ(shownCars(), 1);
+  garage().NextCar();
+  EXPECT_EQ(garage().shownCar(), 0);
+  EXPECT_EQ(std::lround(garage().transform().localEulerAngles().y), 0);  // set back when the car changes
+
+  open("Showroom");  // a fresh scene clock
+  const float before = garage().transform().localEulerAngles().y;
+  frames(60);
+  const float turned = garage().transform().localEulerAngles().y - before;
+  // 0.2 degrees per frame, only once the first half second has passed.
+  EXPECT_GT(turned, 0.2f * 50);
+  EXPECT_LT(turned, 0.2f * 61);
+}
+
+TEST_F(ShowroomTest, WatchAndPurchasesGrantCoinsThatSurviveAStop) {
+  openGarage(5);
+  press("BtnFreeCoins");
+  ASSERT_TRUE(isShown(garage().FreeCashWindow));
+  clickOn(child(garage().FreeCashWindow, "Panel/BtnWatch"));  // no ad loads offline
+  EXPECT_EQ(user().Cash(), 10005);
+  EXPECT_TRUE(isShown(garage().AlertWindow));
+  EXPECT_FALSE(isShown(garage().FreeCashWindow));
+  EXPECT_EQ(garage().AlertTitle->text, "Congratulations!");
+  EXPECT_EQ(garage().AlertMessage->text, "You earned <color=#F4DA0DFF>10000 </color> coins");
+
+  garage().openPayment();
+  EXPECT_FALSE(isShown(garage().AlertWindow));
+  garage().OnClick("IAP_C");
+  EXPECT_EQ(garage().Iap_TxtCash->text, "1010005");
+  EXPECT_EQ(garage().m_TxtCash->text, "5");
+  garage().OnClick("CLOSE");
+  EXPECT_EQ(garage().m_TxtCash->text, "1010005");
+
+  restartProcess();  // straight after the grants, no other save point
+  loadProfiles();
+  EXPECT_EQ(user().Cash(), 1010005);
+}
+
+TEST_F(ShowroomTest, AdMessagesAndUnknownActions) {
+  openGarage();
+  garage().HandelFailed();
+  EXPECT_EQ(garage().AlertMessage->text, "Failed to load video please try again later");
+  garage().HandelSkiped();
+  EXPECT_EQ(garage().AlertTitle->text, "Sorry!");
+  EXPECT_EQ(garage().AlertMessage->text, "Video skipped before reaching the end");
+  garage().OnClick("NOT_AN_ACTION");
+  garage().OnClick("");
+  EXPECT_EQ(sceneName(), "Showroom");
+  EXPECT_EQ(ShowRoom::getCarPrice(0), 0);
+  EXPECT_EQ(ShowRoom::getCarPrice(9), 104000);
+  EXPECT_EQ(ShowRoom::getCarPrice(10), 40000);
+  EXPECT_EQ(ShowRoom::getCarPrice(-1), 40000);
+}
+
+TEST_F(ShowroomTest, DamagedStoreValuesAreKeptInBounds) {
+  loadProfiles();
+  car(0).setColor(42);
+  car(0).setSpeed(99);
+  car(0).setHandling(-7);
+  openGarage(3000);
+  EXPECT_EQ(paintOfShownCar(), Color::white());
+  EXPECT_EQ(shownMarker(), -1);
+  EXPECT_EQ(bars(), (std::vector<float>{1, 0, 0, 0}));
+  garage().OnClick("ADD_SPEED");  // beyond the top level: nothing
+  EXPECT_EQ(car(0).Speed(), 99);
+  EXPECT_EQ(user().Cash(), 3000);
+  garage().SetCarColor(3);
+  EXPECT_EQ(paintOfShownCar(), GameData::GetCarColor(3));
+}
+
+TEST_F(ShowroomTest, BackKeyAndBackButtonStoreTheShownCar) {
+  openGarage();
+  garage().NextCar();
+  garage().NextCar();
+  tapKey(KeyCode::Escape);
+  EXPECT_TRUE(runUntilScene("MainMenu"));
+  // Not owned: stored all the same; the race falls back to car 0.
+  EXPECT_EQ(user().SelectedCar(), 2);
+  restartProcess();
+  loadProfiles();
+  EXPECT_EQ(user().SelectedCar(), 2);
+}
+
+}  // namespace
