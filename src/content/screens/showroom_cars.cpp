@@ -5,6 +5,7 @@
 
 #include "content/art/art_library.h"
 #include "content/screens/flow_widgets.h"
+#include "content/world/car_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -126,9 +127,11 @@ ShowroomSet buildShowroomSet(Scene& scene, int carCount) {
   for (int i = 0; i < carCount; ++i) {
     Material* paint = nullptr;
     GameObject* car = current ? templateCar(i, paint) : nullptr;
+    // A race car's root stands above its wheels' ground; the stand-in's stands on it.
+    float pivot = car ? carPivotHeight(i) : 0.0f;
     if (!car) car = &standInCar(scene, i, paint);
     car->transform().setParent(&stand.transform(), false);
-    car->transform().setLocalPosition({0, 0.08f, 0});
+    car->transform().setLocalPosition({0, 0.08f + pivot, 0});
     car->transform().setLocalEulerAngles({0, kCarYawDegrees, 0});
     car->setActive(false);
     set.cars.push_back(car);

@@ -11,6 +11,10 @@ namespace {
 constexpr float STATION_STEP = 0.2f;  // along the body
 constexpr float SHOULDER = 0.62f;     // share of the side's height below the shoulder line
 constexpr float TUMBLEHOME = 0.93f;   // width at the beltline over the width at the shoulder
+// Width at the sill over the width at the shoulder: the lower body tucks in, so the tyres show
+// beside it from behind.
+constexpr float TUCK_UNDER = 0.88f;
+constexpr float TYRE_PROUD = 0.015f;  // how far a tyre stands out of its arch (units)
 
 struct Profile {
   const CarTemplateData& car;
@@ -79,7 +83,10 @@ Ring ringAt(const Profile& p, float z) {
   float hw = p.halfWidth(z), y0 = p.bottom(z), y2 = p.top(z);
   float y1 = y0 + (y2 - y0) * SHOULDER;
   Ring ring{z, {}, {}};
-  ring.l[0] = {-hw, y0, z};
+  // Over an arch the tuck fades out, so the arch's lip stays upright over the tyre.
+  const float clr = p.car.body.groundClearance, crest = std::max(p.bottom(p.car.wheels.frontLeft.z), clr + 0.01f);
+  const float tuck = TUCK_UNDER + (1.0f - TUCK_UNDER) * Mathf::clamp01((y0 - clr) / (crest - clr));
+  ring.l[0] = {-hw * tuck, y0, z};
   ring.l[1] = {-hw, y1, z};
   ring.l[2] = {-hw * TUMBLEHOME, y2, z};
   for (int i = 0; i < 3; ++i) ring.r[i] = {-ring.l[i].x, ring.l[i].y, z};
@@ -222,6 +229,23 @@ std::shared_ptr<Mesh> wheelMesh(float radius, float width) {
   return std::make_shared<Mesh>(std::move(d));
 }
 
+// The paint's faces lifted a few millimetres off it, each vertex shaded by which way its face
+// looks: skyward faces brightest, sides less, nose and tail a little less again, the
+// underside not at all. Drawn additively over the paint (CarPaints::sheen), it keeps the
+// form of a dark car readable where the sun's highlight misses it.
+std::shared_ptr<Mesh> sheenMesh(const MeshData& paint) {
+  constexpr float LIFT = 0.004f;  // units off the paint
+  MeshData d = paint;
+  for (size_t i = 0; i < d.vertices.size(); ++i) {
+    const Vector3 n = d.normals[i];
+    d.vertices[i] += n * LIFT;
+    const float up = std::max(n.y, 0.0f), down = std::max(-n.y, 0.0f);
+    const float k = std::clamp(0.45f + 0.55f * up - 0.2f * std::fabs(n.z) * (1.0f - up) - 0.45f * down, 0.0f, 1.0f);
+    d.colors[i] = {k, k, k, 1};
+  }
+  return std::make_shared<Mesh>(std::move(d));
+}
+
 std::vector<Vector3> hullPoints(const Profile& p) {
   const CarTemplateData& car = p.car;
   std::vector<Vector3> pts;
@@ -252,12 +276,19 @@ CarMeshes makeCarMeshes(const CarTemplateData& car) {
   cabin(pw, gw, profile);
   details(tw, lw, pw, profile);
   CarMeshes meshes;
+  meshes.sheen = sheenMesh(paint);
   meshes.paint = std::make_shared<Mesh>(std::move(paint));
   meshes.glass = std::make_shared<Mesh>(std::move(glass));
   meshes.trim = std::make_shared<Mesh>(std::move(trim));
   meshes.lamps = std::make_shared<Mesh>(std::move(lamps));
   meshes.wheel = wheelMesh(car.wheels.radius, car.wheels.width);
   meshes.hull = hullPoints(profile);
+  // The templates keep their tracks for the physics; the drawn tyres fill their arches.
+  auto outset = [&](const Vector3& wheel) {
+    return std::max(0.0f, profile.halfWidth(wheel.z) + TYRE_PROUD - (std::fabs(wheel.x) + car.wheels.width * 0.5f));
+  };
+  meshes.frontWheelOutset = outset(car.wheels.frontLeft);
+  meshes.rearWheelOutset = outset(car.wheels.rearLeft);
   return meshes;
 }
 

@@ -13,11 +13,16 @@
 
 struct CarMeshes {
   std::shared_ptr<Mesh> paint;  // takes the template's paint
+  std::shared_ptr<Mesh> sheen;  // just over the paint, shaded by facing: takes CarPaints::sheen
   std::shared_ptr<Mesh> glass;
   std::shared_ptr<Mesh> trim;   // black and grey parts, coloured by vertex
   std::shared_ptr<Mesh> lamps;  // head and tail lights, coloured by vertex
   std::shared_ptr<Mesh> wheel;  // centred on its hub, axle along x
   std::vector<Vector3> hull;    // points of the body's convex collider
+  // How far outboard of its template centre an axle's visible wheels sit so their outer faces
+  // stand just proud of the body's sides (units, >= 0): a tyre sunk inside the body is hidden
+  // by it from the chase camera.
+  float frontWheelOutset = 0, rearWheelOutset = 0;
 };
 
 CarMeshes makeCarMeshes(const CarTemplateData& car);

@@ -1,6 +1,9 @@
 #include "content/world/car_paints.h"
 
+#include <algorithm>
 #include <string>
+
+#include "content/world/world_textures.h"
 
 CarPaints::CarPaints(Scene& /*scene*/) {
   for (int i = 0; i < COUNT; ++i) {
@@ -8,7 +11,30 @@ CarPaints::CarPaints(Scene& /*scene*/) {
     m->setColor(Material::kColor, factoryColor(i));
     m->setFloat(Material::kGlossiness, 0.85f);
     paints_[static_cast<size_t>(i)] = m;
+    auto sheen = std::make_shared<Material>("carSheen" + std::to_string(i), sheenColor(factoryColor(i)));
+    sheen->mainTexture = WorldTextures::white();
+    sheen->unlit = true;
+    sheen->blend = Material::Blend::Additive;
+    sheens_[static_cast<size_t>(i)] = sheen;
   }
+}
+
+const std::shared_ptr<Material>& CarPaints::sheen(int carName) const {
+  if (carName < 0 || carName >= COUNT) carName = 2;
+  return sheens_[static_cast<size_t>(carName)];
+}
+
+Color CarPaints::sheenColor(const Color& paint) {
+  // Full strength adds about 40 of 255 on a skyward face of black paint.
+  constexpr float STRENGTH = 0.16f;
+  const float darkness = 1.0f - std::clamp(std::max({paint.r, paint.g, paint.b}), 0.0f, 1.0f);
+  const float k = STRENGTH * darkness * darkness;
+  return {k * 0.92f, k * 0.96f, k, 1};
+}
+
+void CarPaints::frameStep(float /*dtSeconds*/) {
+  // The race and the garage repaint by "_Color" on the paint; the sheen follows.
+  for (size_t i = 0; i < paints_.size(); ++i) sheens_[i]->setColor(sheenColor(paints_[i]->color()));
 }
 
 const std::shared_ptr<Material>& CarPaints::paint(int carName) const {

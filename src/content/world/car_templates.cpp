@@ -49,7 +49,7 @@ GameObject& part(Scene& scene, Transform& parent, const std::string& name, const
 }
 
 void addWheel(Scene& scene, Transform& root, const CarTemplateData& car, const char* colliderName,
-              const char* visibleName, const Vector3& centre, float axleShare, const Vector3& down) {
+              const char* visibleName, const Vector3& centre, float axleShare, const Vector3& down, bool front) {
   const CarWheelsData& w = car.wheels;
   // The spring carries its share of the weight at rest; travel is the rest length plus that
   // compression, so at rest the wheel sits where the template puts it.
@@ -67,8 +67,10 @@ void addWheel(Scene& scene, Transform& root, const CarTemplateData& car, const c
   wheel.setForwardGrip(FORWARD_GRIP_PER_FRICTION * w.grip);
   wheel.setSidewaysGrip(SIDEWAYS_GRIP_PER_FRICTION * w.grip);
 
-  GameObject& visible = part(scene, root, visibleName, meshesOf(car).wheel, carMaterials().wheel);
-  visible.transform().setLocalPosition(centre + down);
+  const CarMeshes& meshes = meshesOf(car);
+  GameObject& visible = part(scene, root, visibleName, meshes.wheel, carMaterials().wheel);
+  const float outset = front ? meshes.frontWheelOutset : meshes.rearWheelOutset;
+  visible.transform().setLocalPosition(centre + down + Vector3{centre.x < 0 ? -outset : outset, 0, 0});
 }
 
 }  // namespace
@@ -99,16 +101,21 @@ GameObject& buildCar(Scene& scene, const CarTemplateData& car, const Vector3& po
   GameObject& shell = scene.createObject("Body", &t);
   shell.transform().setLocalPosition(down);
   shell.addComponent<MeshRenderer>(meshes.paint, CarPaints::of(scene).paint(car.carName));
+  // Close up only: far off a car is a few pixels and its sheen would be lost anyway.
+  constexpr float SHEEN_DISTANCE = 80.0f;
+  part(scene, shell.transform(), "Sheen", meshes.sheen, CarPaints::of(scene).sheen(car.carName))
+      .getComponent<MeshRenderer>()
+      ->cullDistance = SHEEN_DISTANCE;
   part(scene, shell.transform(), "Glass", meshes.glass, materials.glass);
   part(scene, shell.transform(), "Trim", meshes.trim, materials.trim);
   part(scene, shell.transform(), "Lamps", meshes.lamps, materials.lamps);
 
   const float wheelbase = std::max(car.wheelbase(), 0.1f);
   const float frontShare = std::clamp((car.centerOfMass.z - car.wheels.rearLeft.z) / wheelbase, 0.1f, 0.9f);
-  addWheel(scene, t, car, CarLayout::WHEEL_FL, CarLayout::WHEEL_FL_TRANS, car.wheels.frontLeft, frontShare, down);
-  addWheel(scene, t, car, CarLayout::WHEEL_FR, CarLayout::WHEEL_FR_TRANS, car.wheels.frontRight, frontShare, down);
-  addWheel(scene, t, car, CarLayout::WHEEL_RL, CarLayout::WHEEL_RL_TRANS, car.wheels.rearLeft, 1.0f - frontShare, down);
-  addWheel(scene, t, car, CarLayout::WHEEL_RR, CarLayout::WHEEL_RR_TRANS, car.wheels.rearRight, 1.0f - frontShare, down);
+  addWheel(scene, t, car, CarLayout::WHEEL_FL, CarLayout::WHEEL_FL_TRANS, car.wheels.frontLeft, frontShare, down, true);
+  addWheel(scene, t, car, CarLayout::WHEEL_FR, CarLayout::WHEEL_FR_TRANS, car.wheels.frontRight, frontShare, down, true);
+  addWheel(scene, t, car, CarLayout::WHEEL_RL, CarLayout::WHEEL_RL_TRANS, car.wheels.rearLeft, 1.0f - frontShare, down, false);
+  addWheel(scene, t, car, CarLayout::WHEEL_RR, CarLayout::WHEEL_RR_TRANS, car.wheels.rearRight, 1.0f - frontShare, down, false);
 
   addNitroFlame(scene, t, car, down);
   addSparks(scene, t, CarLayout::SPARK_LEFT, car.sparkLeft + down, -1);

@@ -1,9 +1,12 @@
 // The world's geometry faces the way it is seen (the renderer culls back faces), and scenery
 // never stands on the tarmac.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
 #include "content/world/car_body.h"
+#include "content/world/car_paints.h"
 #include "content/world/mesh_writer.h"
 #include "content/world/road_index.h"
 #include "content/world/static_world.h"
@@ -64,10 +67,49 @@ TEST(WorldShapes, CarBodiesAndWheelsFaceOutward) {
   for (const CarTemplateData& car : WorldData::cars()) {
     CarMeshes m = makeCarMeshes(car);
     EXPECT_EQ(outwardShare(m.wheel->data(), Vector3::zero()), 1.0f) << car.name;
+    EXPECT_GT(outwardShare(m.sheen->data(), Vector3{0, car.body.height * 0.45f, 0}), 0.9f) << car.name;
     EXPECT_EQ(outwardShare(m.glass->data(), centreOf(m.glass->data())), 1.0f) << car.name;
     // The body is not convex (wheel arches, mirrors), but nearly all of it faces out.
     EXPECT_GT(outwardShare(m.paint->data(), Vector3{0, car.body.height * 0.45f, 0}), 0.9f) << car.name;
   }
+}
+
+// The drawn tyres stand just out of the body's sides at their arches, however the template
+// sets its track: sunk inside the body they are hidden from behind.
+TEST(WorldShapes, CarTyresStandJustProudOfTheBody) {
+  WorldData::setAssetsDirectory(CIRCUITSIX_ASSETS_DIR);
+  for (const CarTemplateData& car : WorldData::cars()) {
+    CarMeshes m = makeCarMeshes(car);
+    const std::pair<const Vector3&, float> axles[] = {{car.wheels.frontLeft, m.frontWheelOutset},
+                                                      {car.wheels.rearLeft, m.rearWheelOutset}};
+    for (const auto& [wheel, outset] : axles) {
+      // The body's widest point beside the tyre, below its top (the mirrors are higher).
+      float side = 0;
+      for (const Vector3& v : m.paint->data().vertices)
+        if (std::fabs(v.z - wheel.z) < car.wheels.radius && v.y < 2 * car.wheels.radius) side = std::max(side, std::fabs(v.x));
+      const float outer = std::fabs(wheel.x) + car.wheels.width * 0.5f + outset;
+      EXPECT_GE(outset, 0.0f) << car.name;
+      EXPECT_GT(outer, side) << car.name << " at z " << wheel.z << ": the tyre is inside the body";
+      EXPECT_LT(outer, side + 0.06f) << car.name << " at z " << wheel.z << ": the tyre sticks out";
+    }
+  }
+}
+
+// The sheen over the paint is what shapes a black car; a white one gets none, and a repaint
+// carries it along on the next frame.
+TEST(WorldShapes, CarSheenFollowsThePaintsDarkness) {
+  const float black = CarPaints::sheenColor(Color::black()).b, white = CarPaints::sheenColor(Color::white()).b;
+  const float red = CarPaints::sheenColor({0.85f, 0.06f, 0.06f, 1}).b;
+  EXPECT_GT(black, 0.1f);
+  EXPECT_EQ(white, 0.0f);
+  EXPECT_LT(red, black * 0.1f) << "a bright colour is left as it is";
+  Scene scene("paints");
+  CarPaints paints(scene);
+  EXPECT_NEAR(paints.sheen(0)->color().b, CarPaints::sheenColor(CarPaints::factoryColor(0)).b, 1e-6f);
+  paints.paint(0)->setColor(Material::kColor, Color::black());
+  paints.frameStep(0.02f);
+  EXPECT_NEAR(paints.sheen(0)->color().b, black, 1e-6f);
+  EXPECT_TRUE(paints.sheen(0)->blend == Material::Blend::Additive && paints.sheen(0)->unlit);
 }
 
 class StaticWorldTest : public ::testing::TestWithParam<int> {

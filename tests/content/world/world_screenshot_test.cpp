@@ -18,7 +18,9 @@
 #include "race/car_manager.h"
 #include "race/map.h"
 #include "platform/physics/rigidbody.h"
+#include "content/world/car_paints.h"
 #include "vehicles/camera_controller.h"
+#include "vehicles/car_data.h"
 #include "world_fixture.h"
 
 namespace {
@@ -237,9 +239,11 @@ TEST_F(WorldScreenshotTest, EveryCarTemplateIsDrawnWithItsOwnShape) {
   std::filesystem::create_directories(CIRCUITSIX_SCREENSHOT_DIR);
   RaceWorld world = load(3, false);
   const auto& cars = WorldData::cars();
-  const Vector3 origin{-150, -0.3f, -150};  // open desert beyond the circuit
+  const Vector3 origin{-150, 0, -150};  // open desert beyond the circuit
   for (size_t i = 0; i < cars.size(); ++i) {
-    Vector3 at = origin + Vector3{static_cast<float>(i % 4) * 3.2f, 0, static_cast<float>(i / 4) * -6.5f};
+    // The root stands at the pivot height: at ground level it would bury the wheels.
+    Vector3 at = origin + Vector3{static_cast<float>(i % 4) * 3.2f, carPivotHeight(cars[i].carName),
+                                  static_cast<float>(i / 4) * -6.5f};
     GameObject& car = buildCar(scene(), cars[i], at, Quaternion::euler(0, 200, 0));
     car.getComponent<Rigidbody>()->setKinematic(true);
   }
@@ -257,6 +261,113 @@ TEST_F(WorldScreenshotTest, EveryCarTemplateIsDrawnWithItsOwnShape) {
   RenderTexture::setActive(nullptr);
   save(picture, "cars.png");
   EXPECT_GT(summarise(picture).spread, 12.0);
+}
+
+// One car alone in the desert, looked at from the chase camera's place and from its side.
+class CarLookTest : public WorldScreenshotTest {
+ protected:
+  static constexpr Vector3 SPOT{-150, 0, -150};
+
+  GameObject& place(const CarTemplateData& car) {
+    GameObject& root = buildCar(scene(), car, SPOT + Vector3{0, carPivotHeight(car.carName), 0}, Quaternion::identity());
+    root.getComponent<Rigidbody>()->setKinematic(true);
+    return root;
+  }
+  Picture look(Camera& camera, const Vector3& from, const Vector3& at) {
+    camera.transform().setPosition(SPOT + from);
+    camera.transform().lookAt(SPOT + at);
+    frames(1);
+    renderer->renderFrame(scene(), WIDTH, HEIGHT);
+    Picture picture(WIDTH, HEIGHT);
+    RenderTexture::setActive(camera.targetTexture.get());
+    picture.readPixels(Rect(0, 0, WIDTH, HEIGHT), 0, 0);
+    RenderTexture::setActive(nullptr);
+    return picture;
+  }
+  Camera& camera(RaceWorld& world) {
+    Camera& c = *world.mainCamera;
+    c.gameObject().getComponent<CameraController>()->setEnabled(false);
+    c.targetTexture = std::make_shared<RenderTexture>(WIDTH, HEIGHT, 24);
+    return c;
+  }
+  // Pixels whose colour differs between two pictures by more than a faint shade.
+  static std::vector<bool> changed(const Picture& a, const Picture& b) {
+    const auto& x = a.rawData();
+    const auto& y = b.rawData();
+    std::vector<bool> out(x.size() / 3);
+    for (size_t i = 0; i < out.size(); ++i) {
+      int d = 0;
+      for (size_t c = 0; c < 3; ++c) d += std::abs(static_cast<int>(x[i * 3 + c]) - static_cast<int>(y[i * 3 + c]));
+      out[i] = d > 30;
+    }
+    return out;
+  }
+  static long count(const std::vector<bool>& mask) { return std::count(mask.begin(), mask.end(), true); }
+  static void showWheels(CarData& data, bool shown) {
+    for (Transform* w : {data.wheelFLtrans, data.wheelFRtrans, data.wheelRLtrans, data.wheelRRtrans}) w->gameObject().setActive(shown);
+  }
+};
+
+// From the chase camera the tyres show beside the tail, and from the side the rims fill the
+// arches; a tyre sunk inside the body, or a car sunk into the ground, shows neither.
+TEST_F(CarLookTest, EveryCarShowsItsWheelsFromBehindAndFromTheSide) {
+  RaceWorld world = load(3, false);
+  Camera& cam = camera(world);
+  for (const CarTemplateData& car : WorldData::cars()) {
+    GameObject& root = place(car);
+    CarData& data = *root.getComponent<CarData>();
+    const float pivot = carPivotHeight(car.carName);
+    // The chase camera (one unit over the root, five behind it, looking at the root) swung a
+    // little way round, as it lags in a bend: straight behind, the tail hides any car's tyres.
+    const Vector3 target{0, pivot, 0}, chase = target + Quaternion::euler(0, 25, 0) * Vector3{0, 1.0f, -5.0f};
+    const Vector3 side{-7.0f, 0.6f, 0}, middle{0, 0.5f, 0};
+    Picture behind = look(cam, chase, target), fromSide = look(cam, side, middle);
+    showWheels(data, false);
+    Picture behindBare = look(cam, chase, target), sideBare = look(cam, side, middle);
+    const long chasePixels = count(changed(behind, behindBare)), sidePixels = count(changed(fromSide, sideBare));
+    std::printf("%-28s wheel pixels: behind %5ld  side %5ld\n", car.name.c_str(), chasePixels, sidePixels);
+    // Tyres sunk inside the body's sides showed 1200 to 2100 pixels from here.
+    EXPECT_GT(chasePixels, 2400) << car.name << ": the tyres hide in the body from the chase camera";
+    EXPECT_GT(sidePixels, 2500) << car.name << ": the wheels do not show in their arches";
+    if (&car == &WorldData::cars().front()) save(behind, "car_chase.png");
+    destroy(root);
+    frames(1);
+  }
+}
+
+// The first-run paint is pure black, which the sun's light leaves black: the sheen gives the
+// body light and shade, so its faces still read apart.
+TEST_F(CarLookTest, ABlackCarShowsItsShape) {
+  RaceWorld world = load(3, false);
+  Camera& cam = camera(world);
+  const CarTemplateData& car = WorldData::cars().front();
+  GameObject& root = place(car);
+  CarPaints::of(scene()).paint(car.carName)->setColor(Material::kColor, Color::black());
+  const Vector3 view{-4.5f, 2.6f, -5.5f}, at{0, 0.6f, 0};
+  save(look(cam, view, at), "car_black.png");
+  // Only the painted body: glass, trim, lamps and wheels off.
+  for (const char* part : {"Body/Glass", "Body/Trim", "Body/Lamps"}) root.transform().find(part)->gameObject().setActive(false);
+  showWheels(*root.getComponent<CarData>(), false);
+  Picture body = look(cam, view, at);
+  root.setActive(false);
+  Picture empty = look(cam, view, at);
+  std::vector<bool> mask = changed(body, empty);
+  // Share of the body's pixels left pure black, where the eye finds no face at all.
+  const auto& d = body.rawData();
+  long n = 0, black = 0;
+  double sum = 0;
+  for (size_t i = 0; i < mask.size(); ++i) {
+    if (!mask[i]) continue;
+    const int y = (d[i * 3] + d[i * 3 + 1] + d[i * 3 + 2]) / 3;
+    sum += y;
+    ++n;
+    if (y < 8) ++black;
+  }
+  ASSERT_GT(n, 5000) << "the car is in view";
+  const double blackShare = static_cast<double>(black) / static_cast<double>(n), mean = sum / static_cast<double>(n);
+  std::printf("black body: %ld pixels, %.0f%% pure black, mean %.1f\n", n, blackShare * 100, mean);
+  EXPECT_LT(blackShare, 0.1) << "the black body is a flat silhouette";
+  EXPECT_LT(mean, 60.0) << "the black car no longer reads as black";
 }
 
 }  // namespace
