@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -13,28 +14,89 @@
 #include "race/path_changing_controller.h"
 #include "race/race_links.h"
 
+#if CIRCUITSIX_HAS_PHYSICS
+#include "platform/physics/physics.h"
+#include "platform/physics/wheel_collider.h"
+#endif
+
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
-// Bends gentler than this need no slowing down.
-constexpr float kFreeBendDegrees = 12;
-// Progress that counts: the remaining distance must shrink by this much.
-constexpr float kProgressUnits = 5;
-// How long a stuck car backs out before trying forward again.
-constexpr float kReverseSeconds = 1.2f;
+constexpr float kGravity = 9.81f;  // units/s², the physics world's
+// The walls the line keeps off: the layer of surfaces a car scrapes along.
+constexpr int kWallLayer = 8;
+// Rays for the free road reach this far; where none hits (a side road's mouth) the road is
+// taken to be openRoad wide on that side.
+constexpr float kProbeReach = 30;
+constexpr float kOpenRoad = 4;
+// Default steering: 10 degrees at a standstill down to 3 at about this speed.
+constexpr float kLowSteer = 10, kHighSteer = 3, kTypicalTopSpeed = 61;
+// The steering axis beyond which the game's steering assist turns the car (exclusive).
+constexpr float kAssistThreshold = 0.2f;
+// Below this speed (units/s) the assist only helps a slow or stopped car round.
+constexpr float kAssistGateSpeed = 10;
 
 Vector3 flat(const Vector3& v) { return {v.x, 0, v.z}; }
 
-// The path the player's record counts on: the side path while it follows one.
-const Path* followedPath(const CarManager& manager) {
+float spacing(const RacingLine& line) { return line.empty() ? 1.0f : line.length() / static_cast<float>(line.size()); }
+
+// The side path the player's record follows, or nullptr on the main path.
+const Path* sidePathOf(const CarManager& manager) {
   const CarInfo* info = manager.playerInfo();
-  if (!info || info->pathList.empty()) return nullptr;
-  if (const PathChangingController* pcc = manager.playerPathChanger()) {
-    const int sub = pcc->subPathID;
-    if (sub > 0 && sub < static_cast<int>(info->pathList.size()) && info->pathList[static_cast<size_t>(sub)] &&
-        info->pathList[static_cast<size_t>(sub)]->count() >= 2)
-      return info->pathList[static_cast<size_t>(sub)];
+  const PathChangingController* pcc = manager.playerPathChanger();
+  if (!info || !pcc) return nullptr;
+  const int sub = pcc->subPathID;
+  if (sub <= 0 || sub >= static_cast<int>(info->pathList.size())) return nullptr;
+  const Path* side = info->pathList[static_cast<size_t>(sub)];
+  return side && side->count() >= 2 ? side : nullptr;
+}
+
+// What the car's tyres allow: sideways and braking acceleration (units/s²) and the wheelbase.
+struct CarGrip {
+  bool known = false;
+  float lateral = 0, braking = 0, wheelbase = 0;
+};
+
+CarGrip readGrip([[maybe_unused]] GameObject& car) {
+  CarGrip grip;
+#if CIRCUITSIX_HAS_PHYSICS
+  std::vector<WheelCollider*> wheels = car.getComponentsInChildren<WheelCollider>();
+  if (wheels.size() < 4) return grip;
+  struct Reading {
+    float z, load, side, forward;
+  };
+  std::vector<Reading> r;
+  for (WheelCollider* w : wheels) {
+    WheelHit hit;
+    if (!w->getGroundHit(hit)) return grip;  // not standing on all its wheels yet
+    r.push_back({car.transform().inverseTransformPoint(w->transform().position()).z, hit.force, w->sidewaysGrip(), w->forwardGrip()});
   }
-  return info->pathList[0];
+  std::sort(r.begin(), r.end(), [](const Reading& a, const Reading& b) { return a.z < b.z; });
+  float load = 0, side = 0, rearBrake = 0;
+  for (const Reading& x : r) {
+    load += x.load;
+    side += x.side * x.load;
+  }
+  if (load <= 0) return grip;
+  // Only the two rear wheels brake.
+  for (size_t i = 0; i < 2; ++i) rearBrake += r[i].forward * r[i].load;
+  grip.known = true;
+  grip.lateral = side / load * kGravity;
+  grip.braking = rearBrake / load * kGravity;
+  grip.wheelbase = (r[r.size() - 1].z + r[r.size() - 2].z - r[0].z - r[1].z) * 0.5f;
+#endif
+  return grip;
+}
+
+RacingLine::FreeRoad probeWalls([[maybe_unused]] const Vector3& point, [[maybe_unused]] const Vector3& right) {
+  RacingLine::FreeRoad free{kOpenRoad, kOpenRoad};
+#if CIRCUITSIX_HAS_PHYSICS
+  // The waypoints ride a unit above the road; the rays go half way down, under a wall's top.
+  const Vector3 origin = point - Vector3::up() * 0.5f;
+  RaycastHit hit;
+  if (Physics::raycast(origin, right, kProbeReach, hit, 1 << kWallLayer)) free.right = hit.distance;
+  if (Physics::raycast(origin, -right, kProbeReach, hit, 1 << kWallLayer)) free.left = hit.distance;
+#endif
+  return free;
 }
 }  // namespace
 
@@ -50,33 +112,21 @@ float Autopilot::steerToward(const Vector3& position, const Vector3& forward, co
   return std::clamp(turnDegrees(forward, target - position) * gain, -1.0f, 1.0f);
 }
 
-float Autopilot::bendSpeed(float turn) const {
-  turn = std::fabs(turn);
-  if (turn <= kFreeBendDegrees) return std::numeric_limits<float>::infinity();
-  return cornerSpeed90 * std::sqrt(90.0f / turn);
+float Autopilot::pursuitDegrees(const Vector3& position, const Vector3& forward, const Vector3& target, float wheelbase) {
+  const float distance = flat(target - position).magnitude();
+  if (distance < 1e-3f) return 0;
+  const float alpha = turnDegrees(forward, target - position) / kRadToDeg;
+  // Behind the car: the tightest turn toward it.
+  if (std::fabs(alpha) > 1.5707963f) return std::copysign(90.0f, alpha);
+  const float curvature = 2 * std::sin(alpha) / distance;
+  return std::atan(curvature * wheelbase) * kRadToDeg;
 }
 
-Autopilot::RoadAhead Autopilot::roadAhead(const Path& path, int next, const Vector3& position, float speed) const {
-  const Vector3 heading = path.waypointPosition(next) - path.waypointPosition(path.getPreviousWaypoint(next));
-  const float reach = speed * speed / (2 * brakingDeceleration) + 40;
-  RoadAhead ahead{std::numeric_limits<float>::infinity(), -1};
-  float along = Vector3::distance(flat(position), flat(path.waypointPosition(next)));
-  const float horizon = std::max(reach, nitroStraight);
-  for (int k = 0, i = next; k < path.count() && along < horizon; ++k) {
-    const int j = path.getNextWaypoint(i);
-    const Vector3 segment = path.waypointPosition(j) - path.waypointPosition(i);
-    const float turn = std::fabs(turnDegrees(heading, segment));
-    if (ahead.straight < 0 && turn > kFreeBendDegrees) ahead.straight = along;
-    if (along < reach) {
-      const float bend = bendSpeed(turn);
-      if (std::isfinite(bend))
-        ahead.speedLimit = std::min(ahead.speedLimit, std::sqrt(bend * bend + 2 * brakingDeceleration * along));
-    }
-    along += flat(segment).magnitude();
-    i = j;
-  }
-  if (ahead.straight < 0) ahead.straight = along;
-  return ahead;
+float Autopilot::turnRate(const Vector3& position, const Vector3& forward, const Vector3& target, float speed) {
+  const float distance = flat(target - position).magnitude();
+  if (distance < 1e-3f) return 0;
+  const float alpha = turnDegrees(forward, target - position) / kRadToDeg;
+  return speed * 2 * std::sin(alpha) / distance * kRadToDeg;
 }
 
 Vector3 Autopilot::pointAlong(const Path& path, int next, const Vector3& position, float lookAhead) {
@@ -93,74 +143,202 @@ Vector3 Autopilot::pointAlong(const Path& path, int next, const Vector3& positio
   return from;
 }
 
-void Autopilot::start() { game_ = Game::find(); }
+void Autopilot::prepare(GameObject& car, const Path& main) {
+  if (linePrepared_) return;
+  // The tyres are read standing on the grid, with the car's weight on all four wheels.
+  const CarGrip grip = readGrip(car);
+  if (!grip.known && Game::GameState() != GAME_STATE::RUNNING) return;
+  linePrepared_ = true;
+  std::vector<Vector3> loop;
+  for (const Waypoint& w : main.waypointList) loop.push_back(w.waypointPos);
+  line_ = RacingLine::build(loop, probeWalls, RacingLine::Settings{});
+  wheelbase_ = grip.known && grip.wheelbase > 0.5f ? grip.wheelbase : defaultWheelbase;
+  lateralAcceleration_ = grip.known ? grip.lateral * lateralGripShare : defaultLateralAcceleration;
+  line_.planSpeeds(lateralAcceleration_, grip.known ? grip.braking * brakingGripShare : defaultBrakingDeceleration);
+  index_ = -1;
+}
+
+float Autopilot::steeringPerAxis([[maybe_unused]] GameObject& car, float speed) {
+#if CIRCUITSIX_HAS_PHYSICS
+  // The front wheels show what the last axis gave: the car's steering falls with its speed.
+  if (std::fabs(axis_) > 0.25f) {
+    WheelCollider* front = nullptr;
+    float frontZ = -1e9f;
+    for (WheelCollider* w : car.getComponentsInChildren<WheelCollider>()) {
+      const float z = car.transform().inverseTransformPoint(w->transform().position()).z;
+      if (z > frontZ) {
+        frontZ = z;
+        front = w;
+      }
+    }
+    if (front && std::fabs(front->steerAngle()) > 0.1f) steerPerAxis_ = std::fabs(front->steerAngle() / axis_);
+  }
+#endif
+  if (steerPerAxis_ > 0) return steerPerAxis_;
+  return Mathf::lerp(kLowSteer, kHighSteer, speed / kTypicalTopSpeed);
+}
+
+Autopilot::Command Autopilot::followLine(const CarManager& manager, GameObject& car, float speed, const Vector3& velocity,
+                                         const Vector3& roadDirection) {
+  Command c;
+  const Vector3 position = car.transform().position();
+  index_ = line_.nearest(position, index_);
+  const float lookAhead = std::clamp(speed * lookAheadSeconds, minimumLookAhead, maximumLookAhead);
+  const Traffic traffic = trafficAhead(manager, speed);
+  shift_ = Mathf::moveTowards(shift_, traffic.shift, shiftRate * Time::deltaTime());
+  const int targetIndex = index_ + static_cast<int>(lookAhead / spacing(line_));
+  const Vector3 ahead = line_.pointAhead(index_, lookAhead);
+  const Vector3 right{line_.at(targetIndex).tangent.z, 0, -line_.at(targetIndex).tangent.x};
+  const Vector3 target = ahead + right * shift_;
+  const Vector3 forward = car.transform().forward();
+  const float steer = pursuitDegrees(position, forward, target, wheelbase_);
+  const float wanted = steer / std::max(steeringPerAxis(car, speed), 0.5f);
+  c.axis = std::clamp(wanted, -1.0f, 1.0f);
+  // Beyond the assist's threshold the game also turns the nose toward the road's direction,
+  // by a share of the angle each physics step. Let it when that turns the way the line does,
+  // not much faster, or when the nose is nearly along the road anyway; else steer at the
+  // threshold, where it stays off.
+  if (std::fabs(c.axis) > kAssistThreshold && speed > kAssistGateSpeed && roadDirection.sqrMagnitude() > 0) {
+    const float toRoad = turnDegrees(forward, roadDirection);
+    // Degrees per second the line asks for, but no more than the tyres can turn the car's way.
+    const float gripRate = lateralAcceleration_ / std::max(speed, 1.0f) * kRadToDeg;
+    const float rate = std::min(std::fabs(turnRate(position, forward, target, speed)), gripRate);
+    // How far the nose already points into the turn past the way the car travels.
+    const float slip = velocity.sqrMagnitude() > 1 ? turnDegrees(velocity, forward) * Mathf::sign(c.axis) : 0.0f;
+    // Past full lock the wheels alone cannot hold the line: then any help the right way counts.
+    const bool gentle = std::fabs(wanted) > 1 || std::fabs(toRoad) * assistRate <= rate * assistOverTurn;
+    const bool helps = toRoad * c.axis > 0 && gentle && slip < maximumSlip;
+    if (!helps && std::fabs(toRoad) > assistIgnorable) c.axis = std::copysign(kAssistThreshold, c.axis);
+  }
+
+  // The plan a moment ahead, for the time the brake takes to bite; behind a car there is no
+  // way past, no faster than it.
+  const float plan = std::min(line_.at(index_ + static_cast<int>(speed * 0.1f / spacing(line_))).speed, traffic.speedCap);
+  // Locked rear wheels in a hard turn spin the car: there only a big excess is braked off.
+  const float margin = std::fabs(c.axis) > kAssistThreshold ? cornerBrakeMargin : brakeMargin;
+  c.brake = speed > minimumBrakeSpeed && (speed > plan + margin || (brake_ && speed > plan));
+  // Nitro (more torque, a higher top speed) pays out of a bend onto a stretch where the plan
+  // lets the car run much faster than now; in the bend itself the tyres have no grip to spare.
+  c.nitro = !c.brake && std::fabs(c.axis) <= kAssistThreshold && line_.runAhead(index_, speed + nitroGain, nitroRun) >= nitroRun;
+  return c;
+}
+
+Autopilot::Traffic Autopilot::trafficAhead(const CarManager& manager, float speed) {
+  Traffic t;
+  const float dt = Time::deltaTime();
+  otherPositions_.resize(manager.carList.size());
+  const float range = trafficRange + speed * trafficSeconds;
+  float nearest = range;
+  for (size_t i = 1; i < manager.carList.size(); ++i) {
+    GameObject* other = manager.carList[i];
+    if (!other) continue;
+    const Vector3 q = other->transform().position();
+    const Vector3 was = otherPositions_[i].value_or(q);
+    otherPositions_[i] = q;
+    if (flat(q - line_.at(index_).position).magnitude() > range + passingGap) continue;
+    const int j = line_.nearest(q, index_);
+    const float ahead = line_.distanceAlong(index_, j);
+    if (ahead > range || ahead >= nearest) continue;
+    const float theirs = line_.offsetFrom(j, q);
+    if (std::fabs(theirs - shift_) >= passingGap) continue;  // not in the way
+    nearest = ahead;
+    // Past on the side with room, the one nearer the line first; else stay behind.
+    const RacingLine::Point& there = line_.at(j);
+    const float right = theirs + passingGap, left = theirs - passingGap;
+    const bool canRight = right <= there.roomRight, canLeft = -left <= there.roomLeft;
+    if (canRight && (!canLeft || std::fabs(right) <= std::fabs(left)))
+      t.shift = right;
+    else if (canLeft)
+      t.shift = left;
+    else {
+      t.shift = 0;
+      if (dt > 0 && ahead < followDistance) t.speedCap = flat(q - was).magnitude() / dt;
+    }
+  }
+  return t;
+}
+
+Autopilot::Command Autopilot::followSidePath(GameObject& car, const Path& path, int next, float speed) const {
+  Command c;
+  const Vector3 position = car.transform().position();
+  if (!path.isValidWaypointIndex(next)) next = 0;
+  const float lookAhead = std::clamp(speed * lookAheadSeconds, minimumLookAhead, maximumLookAhead);
+  c.axis = steerToward(position, car.transform().forward(), pointAlong(path, next, position, lookAhead), steeringGain);
+  c.brake = speed > minimumBrakeSpeed && speed > sidePathSpeed;
+  return c;
+}
 
 void Autopilot::update() {
   if (!game_) game_ = Game::find();
   CarManager* manager = game_ ? game_->carManager.get() : nullptr;
   GameObject* car = manager ? manager->playerCar() : nullptr;
   const CarInfo* info = manager ? manager->playerInfo() : nullptr;
-  const Path* path = manager ? followedPath(*manager) : nullptr;
+  const Path* main = info && !info->pathList.empty() ? info->pathList[0] : nullptr;
+  if (car && main && main->count() >= 2) prepare(*car, *main);
   const float dt = Time::deltaTime();
-  if (Game::GameState() != GAME_STATE::RUNNING || !car || !info || !path || path->count() < 2 || dt <= 0) {
+  if (Game::GameState() != GAME_STATE::RUNNING || !car || !main || main->count() < 2 || dt <= 0) {
     release();
+    running_ = false;
     hasLastPosition_ = false;
     return;
   }
-
-  const Vector3 position = car->transform().position();
-  const Vector3 forward = car->transform().forward();
-  const float measured = hasLastPosition_ ? Vector3::distance(flat(position), flat(lastPosition_)) / dt : 0;
-  if (!hasLastPosition_) {
-    bestRemaining_ = info->RemainingDistance();
-    noProgressSeconds_ = 0;
+  if (!running_) {
+    progressKnown_ = false;
+    sinceProgress_ = 0;
+    running_ = true;
   }
+
+  const float speed = RaceLinks::currentSpeedOf(car);
+  const Vector3 position = car->transform().position();
+  const Vector3 velocity = hasLastPosition_ ? flat(position - lastPosition_) / dt : Vector3::zero();
   lastPosition_ = position;
   hasLastPosition_ = true;
-  speed_ += (measured - speed_) * std::min(1.0f, dt * 8);
-  const float wheelSpeed = RaceLinks::currentSpeedOf(car);
-  const float speed = wheelSpeed > 0 ? wheelSpeed : speed_;
+  const Path* side = sidePathOf(*manager);
+  Command c;
+  if (side)
+    c = followSidePath(*car, *side, info->NextWaypoint(), speed);
+  else if (!line_.empty())
+    c = followLine(*manager, *car, speed, velocity, info->Direction());
+  else
+    c = followSidePath(*car, *main, info->NextWaypoint(), speed);
+  // Nitro is fired by the key going down, with enough in the bar.
+  c.nitro = c.nitro && !nitro_ && !RaceLinks::isNitroUsingOf(car) && RaceLinks::nitroBarOf(car) >= nitroMinimumBar;
 
-  const int next = path->isValidWaypointIndex(info->NextWaypoint()) ? info->NextWaypoint() : 0;
-  const float lookAhead = std::clamp(speed * 0.45f, 10.0f, 30.0f);
-  float axis = steerToward(position, forward, pointAlong(*path, next, position, lookAhead), steeringGain);
-
-  const RoadAhead ahead = roadAhead(*path, next, position, speed);
-  bool brake = speed > minimumBrakeSpeed && speed > ahead.speedLimit;
-  const bool nitro = !brake && !nitro_ && reverseSecondsLeft_ <= 0 && ahead.straight >= nitroStraight && !RaceLinks::isNitroUsingOf(car) &&
-                     RaceLinks::nitroBarOf(car) >= nitroMinimumBar;
-
-  // A car against a wall first backs out (the held brake reverses it) with the wheels turned
-  // the other way; if that does not help, or it faces back, it gets what a player would give
-  // it: the respawn button.
-  if (info->RemainingDistance() < bestRemaining_ - kProgressUnits) {
-    bestRemaining_ = info->RemainingDistance();
-    noProgressSeconds_ = 0;
+  // Progress is the record's remaining distance shrinking. A car that makes none first backs
+  // out (the held brake reverses it) with the wheels turned the other way; if that does not
+  // help it gets what a player would give it: the respawn button.
+  // (The record has no distance before its first update of the race.)
+  const float remaining = info->RemainingDistance();
+  if (!progressKnown_ || remaining < lastRemaining_ - stuckProgress) {
+    progressKnown_ = progressKnown_ || remaining != 0;
+    lastRemaining_ = remaining;
+    sinceProgress_ = 0;
     backedOut_ = false;
   } else {
-    noProgressSeconds_ += dt;
+    sinceProgress_ += dt;
   }
-  wrongWaySeconds_ = info->isWrongWay() ? wrongWaySeconds_ + dt : 0;
-  if (reverseSecondsLeft_ > 0) {
-    reverseSecondsLeft_ -= dt;
-    brake = true;
-    axis = -axis;
-  } else if (noProgressSeconds_ > stuckSeconds && !backedOut_) {
+  wrongWayTime_ = info->isWrongWay() ? wrongWayTime_ + dt : 0;
+  if (reverseLeft_ > 0) {
+    reverseLeft_ -= dt;
+    c = {-c.axis, true, false};
+  } else if (sinceProgress_ > stuckSeconds && !backedOut_) {
     backedOut_ = true;
-    noProgressSeconds_ = 0;
-    reverseSecondsLeft_ = kReverseSeconds;
-  } else if (noProgressSeconds_ > stuckSeconds || wrongWaySeconds_ > 2 * stuckSeconds) {
+    sinceProgress_ = 0;
+    reverseLeft_ = reverseSeconds;
+  } else if (sinceProgress_ > stuckSeconds || wrongWayTime_ > wrongWaySeconds) {
     manager->respawnPlayerCar();
-    noProgressSeconds_ = 0;
-    wrongWaySeconds_ = 0;
+    ++respawns_;
+    sinceProgress_ = 0;
+    wrongWayTime_ = 0;
     backedOut_ = false;
+    index_ = -1;
     hasLastPosition_ = false;
-    axis = 0;
+    c = {};
   }
 
-  axis_ = axis;
-  brake_ = brake;
-  nitro_ = nitro;
+  axis_ = c.axis;
+  brake_ = c.brake;
+  nitro_ = c.nitro;
   write();
 }
 

@@ -1,29 +1,67 @@
 #pragma once
 // Drives the player's car through the same input path as a player (--autopilot): each frame it
-// writes the input overlay: the "Horizontal" axis (left stick) toward a point on the path a
-// little ahead, the brake key (DownArrow) when a bend ahead needs a lower speed, the nitro key
-// (Space) at the start of a long straight. A car that makes no progress is put back on the
-// road as the respawn button would. Put it on any object of a race scene; it finds the race
-// controller by name.
+// writes the input overlay: the "Horizontal" axis (left stick), the brake key (DownArrow) and
+// the nitro key (Space). Put it on any object of a race scene; it finds the race controller by
+// name.
+//
+// Before the start it lays a racing line round the main path (RacingLine: the free road on
+// either side is found by casting rays at the walls) and plans the speed of every point of it
+// from the grip of the car's tyres (less over crests). It then steers toward a point a little
+// ahead on the line (pure pursuit), moved aside to pass a car in the way, lets the game's
+// steering assist act only where it turns the car the way the line does, brakes whenever the
+// car is faster than the plan and fires nitro onto a long fast stretch. A car that makes no
+// progress first backs out, then is put back on the road with the respawn button's call, as a
+// player would; so is a car that keeps driving the wrong way. On a side path it simply follows
+// the path's waypoints at a modest speed.
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "race/autopilot_line.h"
 
+class CarManager;
+class GameObject;
 class Game;
 class Path;
 
 class Autopilot : public Component {
  public:
   // Tuning, in world units, seconds and degrees.
-  float steeringGain = 1.0f / 20.0f;  // axis per degree of heading error
-  float cornerSpeed90 = 26;           // units/s through a 90 degree bend
-  float brakingDeceleration = 20;     // units/s² the brake is counted on for (it gives ~9:
-                                      // braking late and scraping through was faster)
-  float minimumBrakeSpeed = 15;       // never brake below this (the brake turns into reverse)
-  float nitroStraight = 180;          // units of straight road ahead that are worth nitro
-  float nitroMinimumBar = 25;         // and the bar holds at least this much
-  float stuckSeconds = 2.5f;          // no progress this long: back out, then respawn
+  float lateralGripShare = 0.85f;  // share of the tyres' sideways grip the bends are planned on
+  float brakingGripShare = 0.7f;   // share of the braked wheels' grip the braking is planned on
+  float lookAheadSeconds = 0.4f;   // steering aims this far ahead along the line...
+  float minimumLookAhead = 7;      // ...but never nearer than this
+  float maximumLookAhead = 28;     // nor further
+  float brakeMargin = 1;           // units/s over the plan before the brake goes on...
+  float cornerBrakeMargin = 5;     // ...and while turning hard
+  float minimumBrakeSpeed = 15;    // never brake below this (the brake turns into reverse)
+  float nitroRun = 150;            // units of road ahead, planned nitroGain faster than the car
+  float nitroGain = 15;            // goes now, are worth nitro
+  float nitroMinimumBar = 30;      // and the bar holds at least this much
+  float stuckSeconds = 3;          // less progress than stuckProgress in this long: stuck
+  float stuckProgress = 15;        // units
+  float reverseSeconds = 1.2f;     // how long a stuck car backs out before trying forward
+  float wrongWaySeconds = 5;       // driving the wrong way this long: respawn
+  float assistRate = 2;            // 1/s: the assist turns the nose by this share of its angle to
+                                   // the road each second (its handling share per 0.02 s step)
+  float assistOverTurn = 3;        // the assist may turn the nose this much faster than the line
+  float maximumSlip = 6;           // ...and only while the nose points less than this into the
+                                   // turn past the way the car travels
+  float assistIgnorable = 3;       // degrees off the road's direction the assist barely acts on
+  float trafficRange = 20;         // cars this far ahead along the line (plus trafficSeconds of
+  float trafficSeconds = 0.6f;     // the car's speed) are passed or followed
+  float passingGap = 3.6f;         // units between the centres of two cars side by side
+  float followDistance = 12;       // with no room to pass, keep to the speed of a car this near
+  float shiftRate = 6;             // units/s the car moves off its line to pass
+  float sidePathSpeed = 30;        // units/s on a side path
+  float steeringGain = 1.0f / 20;  // side paths: axis per degree of heading error
+  // Used when the car's tyres cannot be read (no physics).
+  float defaultLateralAcceleration = 20;  // units/s²
+  float defaultBrakingDeceleration = 8;   // units/s²
+  float defaultWheelbase = 2.7f;          // units
 
-  void start() override;
   void update() override;
   void onDisable() override;
 
@@ -31,33 +69,64 @@ class Autopilot : public Component {
   float axis() const { return axis_; }
   bool braking() const { return brake_; }
   bool nitro() const { return nitro_; }
+  // The line round the main path, once laid (empty before).
+  const RacingLine& line() const { return line_; }
+  int lineIndex() const { return index_; }
+  int respawns() const { return respawns_; }
 
   // Steering toward target, from a car at position facing forward: -1..1, positive right.
   static float steerToward(const Vector3& position, const Vector3& forward, const Vector3& target, float gain);
   // Signed turn in degrees about world up from direction a to direction b (positive right).
   static float turnDegrees(const Vector3& a, const Vector3& b);
-  // Highest speed at which a bend of turnDegrees can be taken.
-  float bendSpeed(float turnDegrees) const;
-  // Highest speed now that still allows every bend within reach, measured along path from
-  // position heading for waypoint next; also how far the road ahead runs straight.
-  struct RoadAhead { float speedLimit; float straight; };
-  RoadAhead roadAhead(const Path& path, int next, const Vector3& position, float speed) const;
+  // Steering angle in degrees that takes a car with this wheelbase from position (facing
+  // forward) on a circle through target: pure pursuit.
+  static float pursuitDegrees(const Vector3& position, const Vector3& forward, const Vector3& target, float wheelbase);
+  // Degrees per second the car turns at speed on that circle.
+  static float turnRate(const Vector3& position, const Vector3& forward, const Vector3& target, float speed);
   // The point lookAhead units along path from position (heading for waypoint next).
   static Vector3 pointAlong(const Path& path, int next, const Vector3& position, float lookAhead);
 
  private:
+  struct Command {
+    float axis = 0;
+    bool brake = false;
+    bool nitro = false;
+  };
+  struct Traffic {
+    float shift = 0;  // units off the line, positive to the right
+    float speedCap = std::numeric_limits<float>::infinity();
+  };
+  void prepare(GameObject& car, const Path& main);
+  Command followLine(const CarManager& manager, GameObject& car, float speed, const Vector3& velocity,
+                     const Vector3& roadDirection);
+  // Where to drive past the nearest car ahead that is in the way.
+  Traffic trafficAhead(const CarManager& manager, float speed);
+  Command followSidePath(GameObject& car, const Path& path, int next, float speed) const;
+  // Degrees of front-wheel steering one unit of axis gives at this speed.
+  float steeringPerAxis(GameObject& car, float speed);
   void release();
   void write();
+
   Game* game_ = nullptr;
+  RacingLine line_;
+  bool linePrepared_ = false;
+  float wheelbase_ = 2.7f;
+  float lateralAcceleration_ = 20;  // units/s² the line's bends are planned on
+  int index_ = -1;               // nearest point of the line last frame
+  float shift_ = 0;              // units off the line, passing a car
+  std::vector<std::optional<Vector3>> otherPositions_;  // the other cars', last frame
+  Vector3 lastPosition_;         // the car's, last frame
+  bool hasLastPosition_ = false;
   float axis_ = 0;
   bool brake_ = false;
   bool nitro_ = false;
-  Vector3 lastPosition_;
-  bool hasLastPosition_ = false;
-  float speed_ = 0;              // units per second, smoothed
-  float bestRemaining_ = 0;      // the record's least remaining distance so far
-  float noProgressSeconds_ = 0;  // time since the record last came 5 units closer
-  float wrongWaySeconds_ = 0;
-  float reverseSecondsLeft_ = 0;
-  bool backedOut_ = false;  // tried backing out since the last progress
+  float steerPerAxis_ = 0;       // learnt from the front wheels; 0 until then
+  bool progressKnown_ = false;   // the record has measured the car in this race
+  float lastRemaining_ = 0;      // the record's remaining distance when progress was last seen
+  float sinceProgress_ = 0;      // seconds since then
+  bool running_ = false;         // the last frame drove
+  float wrongWayTime_ = 0;
+  float reverseLeft_ = 0;
+  bool backedOut_ = false;       // backed out since the last progress
+  int respawns_ = 0;
 };

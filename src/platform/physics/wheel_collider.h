@@ -11,7 +11,8 @@
 //   530 N·m: 40 units/s after 4 s;  600 N·m: 45 after 4 s, 60 in 5.3 s;
 //   950 N·m: 72 after 4 s, 60 in 3.4 s;  1450 N·m and more: grip-limited, 60 in 2.9 s.
 // There is no drag unless the Rigidbody has some: the race caps the speed itself. Grip is
-// generous (forward 4.0, sideways 2.2 times the load), sideways grip comes before drive, and
+// arcade-generous (forward 4.0, sideways 4.5 times the load, about twice a road tyre's: the
+// race's street corners are tight), sideways grip comes before drive, and
 // tyre forces act near the centre of mass's height (rollInfluence 0.1), so the car corners hard
 // without rolling over on a kerb. A brake asking more than the grip locks the wheel: it stops
 // turning and slides with 0.8 of its sideways grip, so the tail can step out a little (twice
@@ -59,7 +60,9 @@ class WheelCollider : public Component {
   float damper() const { return damper_; }    // N per unit/s of compression speed
   void setDamper(float d) { damper_ = d; }
 
-  // Arcade tuning, see the top of this file.
+  // Arcade tuning, see the top of this file. Car templates scale these defaults by their tyres.
+  static constexpr float DEFAULT_FORWARD_GRIP = 4.0f;   // times the load
+  static constexpr float DEFAULT_SIDEWAYS_GRIP = 4.5f;  // times the load
   float forwardGrip() const { return forwardGrip_; }
   void setForwardGrip(float g) { forwardGrip_ = g; }
   float sidewaysGrip() const { return sidewaysGrip_; }
@@ -100,8 +103,8 @@ class WheelCollider : public Component {
   float suspensionDistance_ = 0.3f;
   float spring_ = 35000.0f;
   float damper_ = 4500.0f;
-  float forwardGrip_ = 4.0f;
-  float sidewaysGrip_ = 2.2f;
+  float forwardGrip_ = DEFAULT_FORWARD_GRIP;
+  float sidewaysGrip_ = DEFAULT_SIDEWAYS_GRIP;
   float driveRatio_ = 5.0f;
   float rollInfluence_ = 0.1f;
 

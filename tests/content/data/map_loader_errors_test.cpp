@@ -107,9 +107,10 @@ TEST(MapLoader, GeneratedMainPathStartsOnTheLineAndSpansTheLap) {
   EXPECT_EQ(main.road, 0);
   Vector3 line = surfacePoint(sampleAt(map.circuitLine(), 0), 0, 1);
   EXPECT_LT(Vector3::distance(main.waypointList[0].waypointPos, line), 1e-3);
-  // Spacing as the file asks (25), every waypoint using the path's radius.
+  // Spacing as the file asks, every waypoint using the path's radius.
+  const float asked = json::parse(readText(mapPath(0)))["paths"][0]["spacing"];
   float spacing = map.circuitLine().length / static_cast<float>(main.waypointList.size());
-  EXPECT_NEAR(spacing, 25, 0.5);
+  EXPECT_NEAR(spacing, asked, 0.5);
   for (const WaypointData& w : main.waypointList) EXPECT_TRUE(w.useDefault);
 }
 

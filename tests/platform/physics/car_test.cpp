@@ -121,6 +121,29 @@ TEST_F(CarTest, FrozenRollAndPitchKeepTheCarUprightInAHardTurn) {
   EXPECT_EQ(c.body->angularVelocity().z, 0.0f);
 }
 
+TEST_F(CarTest, ArcadeGripHoldsAHardTurnUpright) {
+  // No rotation constraints, as on the open maps: 8 degrees of steering and 600 N·m from 30 units/s on.
+  TestCar c = settledCar();
+  c.body->setVelocity(Vector3(0, 0, 30));
+  c.drive(600);
+  c.steer(8);
+  auto heading = [&]() { Vector3 v = c.body->velocity(); return std::atan2(v.x, v.z) * Mathf::Rad2Deg; };
+  float lowestUp = 1;
+  seconds(1.0f);
+  const float headingBefore = heading();
+  for (int i = 0; i < 50; ++i) {
+    steps(1);
+    lowestUp = std::min(lowestUp, c.transform().up().y);
+  }
+  EXPECT_GT(lowestUp, 0.95f);
+  // Sideways acceleration over the last second (speed × how fast the path turns) is well past a
+  // road tyre's 1 g, within the tyres' 4.5 g.
+  const float turnRate = std::fabs(Mathf::deltaAngle(headingBefore, heading())) * Mathf::Deg2Rad;
+  const float lateral = c.speed() * turnRate;
+  EXPECT_GT(lateral, 2.5f * 9.81f);
+  EXPECT_LT(lateral, 4.6f * 9.81f);
+}
+
 TEST_F(CarTest, KerbAtSpeedDoesNotFlipTheCar) {
   TestCar c = settledCar();
   // A 0.2 high, 1.5 wide kerb under the left wheels, from z = 30 on.

@@ -1,0 +1,37 @@
+#include "race_run.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+std::string& gameBinary() {
+  static std::string path;
+  return path;
+}
+
+RaceRun runRace(const std::string& args) {
+  RaceRun run;
+  if (gameBinary().empty()) return run;
+  std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-e2e-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return run;
+  const std::filesystem::path dataDir = pattern;
+  const std::string command = "'" + gameBinary() + "' --headless --summary --data-dir '" + dataDir.string() + "' " + args + " 2>/dev/null";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line.front() == '{') run.summary = nlohmann::json::parse(line, nullptr, false);
+  if (run.summary.is_discarded()) run.summary = nullptr;
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir, ignored);
+  return run;
+}
