@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int POINT_STEP = 2;          // every other centreline sample: 4 m segments
-constexpr float MIN_COLLIDER_HEIGHT = 1.0f;
+// Taller than any rail: a car glancing off a barrier at speed must not be thrown over it.
+constexpr float MIN_COLLIDER_HEIGHT = 2.5f;
 constexpr float POST_SPACING = 4.0f;
 
 struct Frame {

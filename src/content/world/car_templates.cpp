@@ -25,8 +25,8 @@ namespace {
 
 constexpr float GRAVITY = 9.81f;
 // The physics' arcade grip suits a tyre of friction 1.1; the template's grip scales it.
-constexpr float FORWARD_GRIP_PER_FRICTION = 1.8f;
-constexpr float SIDEWAYS_GRIP_PER_FRICTION = 2.0f;
+constexpr float FORWARD_GRIP_PER_FRICTION = WheelCollider::DEFAULT_FORWARD_GRIP / 1.1f;
+constexpr float SIDEWAYS_GRIP_PER_FRICTION = WheelCollider::DEFAULT_SIDEWAYS_GRIP / 1.1f;
 
 // The meshes of a template, made once per process (and again after the data changes).
 const CarMeshes& meshesOf(const CarTemplateData& car) {
