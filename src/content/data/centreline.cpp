@@ -21,6 +21,31 @@ double distance3(const Point4& a, const Point4& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// Banking eases in and out over about 40 units: a bank that turns within a few units throws a
+// fast car off its wheels.
+constexpr double BANK_EASE_HALF_LENGTH = 20.0;
+
+void smoothBanking(Centreline& line, int halfWindow) {
+  const int n = static_cast<int>(line.samples.size());
+  if (halfWindow < 1 || n < 3) return;
+  std::vector<float> banks(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) banks[static_cast<std::size_t>(i)] = line.samples[static_cast<std::size_t>(i)].bankDegrees;
+  for (int i = 0; i < n; ++i) {
+    double sum = 0;
+    int used = 0;
+    for (int k = -halfWindow; k <= halfWindow; ++k) {
+      int j = i + k;
+      if (line.closed)
+        j = ((j % n) + n) % n;
+      else if (j < 0 || j >= n)
+        continue;
+      sum += banks[static_cast<std::size_t>(j)];
+      used++;
+    }
+    line.samples[static_cast<std::size_t>(i)].bankDegrees = static_cast<float>(sum / used);
+  }
+}
+
 Point4 toPoint(const ControlPoint& c) { return {c.x, c.y, c.z, c.bankDegrees}; }
 
 // Mix of two points by knot position: the building block of the Barry-Goldman evaluation.
@@ -130,6 +155,7 @@ Centreline sampleCentreline(const std::vector<ControlPoint>& points, bool closed
     sample.bankDegrees = static_cast<float>(p.bank);
     line.samples.push_back(sample);
   }
+  smoothBanking(line, static_cast<int>(std::lround(BANK_EASE_HALF_LENGTH / step)));
   return line;
 }
 

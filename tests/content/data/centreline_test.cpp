@@ -111,3 +111,18 @@ TEST(Centreline, TooFewPointsGiveAnEmptyLineThatQueriesSafely) {
 }
 
 }  // namespace
+
+TEST(Centreline, BankingEasesInRatherThanSteppingBetweenNearPoints) {
+  // A straight with a 4 degree bank that starts between two points 10 units apart: a car at
+  // speed would leave the ground on the step.
+  std::vector<ControlPoint> points;
+  for (int i = 0; i <= 20; ++i) points.push_back({0.0f, static_cast<float>(i) * 10.0f, 0.0f, i >= 10 ? 4.0f : 0.0f});
+  Centreline line = sampleCentreline(points, false, 2.0f);
+  ASSERT_GT(line.samples.size(), 10u);
+  float steepest = 0;
+  for (size_t i = 1; i < line.samples.size(); ++i)
+    steepest = std::max(steepest, std::fabs(line.samples[i].bankDegrees - line.samples[i - 1].bankDegrees));
+  EXPECT_LE(steepest, 4.0f * 2.0f / 30.0f) << "degrees per 2-unit sample";
+  EXPECT_NEAR(line.samples.front().bankDegrees, 0.0f, 1e-3f);
+  EXPECT_NEAR(line.samples.back().bankDegrees, 4.0f, 1e-3f);
+}
