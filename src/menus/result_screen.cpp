@@ -81,7 +81,7 @@ RaceResult ResultScreen::readResult() const {
   CarManager* cars = g->carManager.get();
   r.hasStandings = cars && cars->playerInfo();
   if (cars) {
-    r.place = cars->getOrder(0);
+    r.place = cars->finishingPlace();
     if (CarInfo* info = cars->playerInfo()) r.lapsLeft = info->NumberRaces();
     r.dollar = RaceLinks::dollarOf(cars->playerCarController);
   }

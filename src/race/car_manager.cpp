@@ -80,6 +80,7 @@ void CarManager::checkGameOverCondition() {
   if (!over) return;
 
   game->setReward(0);
+  verdictPlace = getOrder(0);
   if (GameData::selectedMode == GAME_MODE::CHECK_POINT &&
       RaceLinks::checkPointsOf(playerCarController) < GameData::numberCheckpoints) {
     game->loseGame();

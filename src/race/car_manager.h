@@ -22,6 +22,9 @@ class CarManager : public BaseCarManager {
   void Update();
   // 1-based place of car id in the standings; the number of cars when it is not there.
   int getOrder(int id) const;
+  // The player's place the verdict was given on (the standings move on during the finishing
+  // view); the live place before the verdict.
+  int finishingPlace() const { return verdictPlace > 0 ? verdictPlace : getOrder(0); }
   void checkGameOverCondition();
   // Coins of a career result with 1..3 stars on the current map and mode; else 0.
   static int calculateReward(int star);
@@ -34,4 +37,5 @@ class CarManager : public BaseCarManager {
   static int quickRaceReward(int place);
   // Stars of a career place (3, 2, 1); 0 for any other place.
   static int starsForPlace(int place);
+  int verdictPlace = 0;  // 0 until the verdict
 };

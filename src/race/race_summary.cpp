@@ -34,7 +34,7 @@ RaceSummary RaceSummary::capture() {
   s.race_time = Game::GameState() == GAME_STATE::START ? 0 : game->DeltaTime();
   if (const CarManager* manager = game->carManager.get()) {
     s.cars = static_cast<int>(manager->carDistance.size());
-    s.place = manager->getOrder(0);
+    s.place = manager->finishingPlace();
     if (const CarInfo* player = manager->playerInfo()) {
       // As the result screens count them: a finished NORMAL race has passed the line once more.
       s.laps = GameData::numberRaces - player->NumberRaces();

@@ -186,6 +186,7 @@ TEST_F(StandingsTest, VerdictUsesThePreviousFramesRanking) {
   EXPECT_EQ(Game::GameState(), GAME_STATE::LOSE);
   EXPECT_EQ(game->Reward(), 0);
   EXPECT_EQ(manager->getOrder(0), 1);  // the sort after the verdict
+  EXPECT_EQ(manager->finishingPlace(), 4);
 }
 
 TEST_F(StandingsTest, OneVerdictPerRace) {
@@ -201,6 +202,7 @@ TEST_F(StandingsTest, OneVerdictPerRace) {
   manager->Update();
   manager->Update();
   EXPECT_EQ(game->Reward(), 800);
+  EXPECT_EQ(manager->finishingPlace(), 1) << "the result shows the place that was paid";
   EXPECT_EQ(Ads::callCount(), adCalls);
   EXPECT_EQ(Game::GameState(), GAME_STATE::RUNNING);
   EXPECT_TRUE(scene().isInvoking(*game, "mywin"));
