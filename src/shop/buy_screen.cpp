@@ -125,61 +125,14 @@ void Buy::OnClick(const std::string& action) {
     leaveFor(GameData::raceSceneName(GameData::selectedMap));
   } else if (action == "BACK") {
     leaveFor("MainMenu");
-  } else if (action == "FREE_COINS" || action == "IAP") {
-    openFreecoin();
   } else if (action == "CLOSE") {
-    for (GameObject* w : {FreeCashWindow, OutOfCashWindow, IAPWindow, AlertWindow}) show(w, false);
+    closeWindows();
     ShowInfo();
   } else if (action == "WATCH") {
     show(FreeCashWindow, false);
-  } else if (action == "IAP_P") {
-    HandelIAPSuccess(1);
-  } else if (action == "IAP_S") {
-    HandelIAPSuccess(2);
-  } else if (action == "IAP_C") {
-    HandelIAPSuccess(3);
+  } else {
+    handleCoinShopAction(action);
   }
 }
 
-void Buy::showOnly(GameObject* window) {
-  for (GameObject* w : {OutOfCashWindow, FreeCashWindow, IAPWindow, AlertWindow}) show(w, w == window);
-}
-
-void Buy::openOutOfCash() { showOnly(OutOfCashWindow); }
-void Buy::openFreecoin() { showOnly(FreeCashWindow); }
-void Buy::openAlert() { showOnly(AlertWindow); }
-
-void Buy::openPayment() {
-  showOnly(IAPWindow);
-  setText(Iap_TxtCash, std::to_string(user().Cash()));
-  setText(Iap_TxtStar, std::to_string(user().Star()));
-}
-
-void Buy::HandelIAPSuccess(int id) {
-  const int coins = id == 1 ? 100000 : id == 2 ? 500000 : id == 3 ? 1000000 : 0;
-  user().setCash(user().Cash() + coins);
-  // Saved at once: a grant must survive the game stopping before the next save point.
-  if (coins > 0) PlayerPrefs::instance().save();
-  setText(Iap_TxtCash, std::to_string(user().Cash()));
-  setText(Iap_TxtStar, std::to_string(user().Star()));
-}
-
-void Buy::HandelFreeCashSuccess() {
-  setText(AlertTitle, "Congratulations!");
-  setText(AlertMessage, "You earned <color=#F4DA0DFF>1000 </color> coins");
-  user().setCash(user().Cash() + FREE_CASH);
-  PlayerPrefs::instance().save();
-  openAlert();
-}
-
-void Buy::HandelFailed() {
-  setText(AlertTitle, "Sorry!");
-  setText(AlertMessage, "Failed to load video please try again later");
-  openAlert();
-}
-
-void Buy::HandelSkiped() {
-  setText(AlertTitle, "Sorry!");
-  setText(AlertMessage, "Video skipped before reaching the end");
-  openAlert();
-}
+void Buy::HandelFreeCashSuccess() { grantFreeCash(FREE_CASH); }

@@ -4,7 +4,7 @@
 // reward). "PLAY" loads the race scene of the chosen map.
 #include <string>
 
-#include "platform/core/component.h"
+#include "shop/coin_shop_screen.h"
 
 class AudioSource;
 class Button;
@@ -13,7 +13,7 @@ class Image;
 class ImageSource;
 class Text;
 
-class Buy : public Component {
+class Buy : public CoinShopScreen {
  public:
   static constexpr int FIRST_POS_PRICE = 1500;
   static constexpr int FULL_NITRO_PRICE = 1800;
@@ -36,19 +36,11 @@ class Buy : public Component {
   Text* m_Txt1stPosPrice = nullptr;
   Text* m_TxtNitroPrice = nullptr;
   Text* m_Txt2XPrice = nullptr;
-  Text* Iap_TxtCash = nullptr;
-  Text* Iap_TxtStar = nullptr;
-  Text* AlertTitle = nullptr;
-  Text* AlertMessage = nullptr;
 
   Button* btnFullNitro = nullptr;
   Button* btnFirstPos = nullptr;
   Button* btnX2 = nullptr;
 
-  GameObject* OutOfCashWindow = nullptr;
-  GameObject* FreeCashWindow = nullptr;
-  GameObject* IAPWindow = nullptr;
-  GameObject* AlertWindow = nullptr;
   GameObject* LoadingWindow = nullptr;
   AudioSource* audioSource = nullptr;
 
@@ -56,10 +48,7 @@ class Buy : public Component {
   // "CLOSE", "WATCH", "IAP_P", "IAP_S", "IAP_C".
   void OnClick(const std::string& action);
 
-  void openPayment();
   void HandelFreeCashSuccess();
-  void HandelFailed();
-  void HandelSkiped();
 
   void start() override;
   void update() override;
@@ -70,10 +59,5 @@ class Buy : public Component {
  private:
   void ShowInfo();
   void buyBoost(int price, bool& flag);
-  void openOutOfCash();
-  void openFreecoin();
-  void openAlert();
-  void showOnly(GameObject* window);
-  void HandelIAPSuccess(int id);
   void leaveFor(const std::string& sceneName);
 };

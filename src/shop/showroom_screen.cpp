@@ -175,69 +175,22 @@ void ShowRoom::OnClick(const std::string& action) {
     user().setSelectedCar(carIndex);
     saveStore();
     leaveFor(action == "PLAY" ? "CareerMod" : "MainMenu");
-  } else if (action == "FREE_COINS" || action == "IAP") {
-    openFreecoin();
   } else if (action == "CLOSE") {
-    for (GameObject* w : {FreeCashWindow, OutOfCashWindow, IAPWindow, AlertWindow}) show(w, false);
+    closeWindows();
     ShowCarInfo();
   } else if (action == "WATCH") {
     ShowRewardedInterstitialAd();
     HandelFreeCashSuccess();
     requestRewardedAd();
     show(FreeCashWindow, false);
-  } else if (action == "IAP_P") {
-    HandelIAPSuccess(1);
-  } else if (action == "IAP_S") {
-    HandelIAPSuccess(2);
-  } else if (action == "IAP_C") {
-    HandelIAPSuccess(3);
+  } else {
+    handleCoinShopAction(action);
   }
 }
 
 // [SECTION] Windows and coin grants
 
-void ShowRoom::showOnly(GameObject* window) {
-  for (GameObject* w : {OutOfCashWindow, FreeCashWindow, IAPWindow, AlertWindow}) show(w, w == window);
-}
-
-void ShowRoom::openOutOfCash() { showOnly(OutOfCashWindow); }
-void ShowRoom::openFreecoin() { showOnly(FreeCashWindow); }
-void ShowRoom::openAlert() { showOnly(AlertWindow); }
-
-void ShowRoom::openPayment() {
-  showOnly(IAPWindow);
-  setText(Iap_TxtCash, std::to_string(user().Cash()));
-  setText(Iap_TxtStar, std::to_string(user().Star()));
-}
-
-void ShowRoom::HandelFreeCashSuccess() {
-  setText(AlertTitle, "Congratulations!");
-  setText(AlertMessage, "You earned <color=#F4DA0DFF>10000 </color> coins");
-  user().setCash(user().Cash() + FREE_CASH);
-  // Grants are saved at once, so they survive the game stopping before the next save point.
-  saveStore();
-  openAlert();
-}
-
-void ShowRoom::HandelIAPSuccess(int id) {
-  const int coins = id == 1 ? 100000 : id == 2 ? 500000 : id == 3 ? 1000000 : 0;
-  user().setCash(user().Cash() + coins);
-  if (coins > 0) saveStore();
-  setText(Iap_TxtCash, std::to_string(user().Cash()));
-  setText(Iap_TxtStar, std::to_string(user().Star()));
-}
-
-void ShowRoom::HandelFailed() {
-  setText(AlertTitle, "Sorry!");
-  setText(AlertMessage, "Failed to load video please try again later");
-  openAlert();
-}
-
-void ShowRoom::HandelSkiped() {
-  setText(AlertTitle, "Sorry!");
-  setText(AlertMessage, "Video skipped before reaching the end");
-  openAlert();
-}
+void ShowRoom::HandelFreeCashSuccess() { grantFreeCash(FREE_CASH); }
 
 // [SECTION] Rewarded ad
 

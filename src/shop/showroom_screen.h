@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ads/ads.h"
-#include "platform/core/component.h"
+#include "shop/coin_shop_screen.h"
 #include "platform/core/math.h"
 
 class AudioSource;
@@ -18,7 +18,7 @@ class Image;
 class Material;
 class Text;
 
-class ShowRoom : public Component {
+class ShowRoom : public CoinShopScreen {
  public:
   static constexpr int UPGRADE_PRICE = 1000;
   static constexpr int FREE_CASH = 10000;
@@ -44,14 +44,6 @@ class ShowRoom : public Component {
   Text* m_TxtCarPrice = nullptr;
   Text* m_TxtUpgradePrice = nullptr;
   GameObject* LoadingWindow = nullptr;
-  GameObject* OutOfCashWindow = nullptr;
-  GameObject* FreeCashWindow = nullptr;
-  GameObject* IAPWindow = nullptr;
-  GameObject* AlertWindow = nullptr;
-  Text* Iap_TxtCash = nullptr;
-  Text* Iap_TxtStar = nullptr;
-  Text* AlertTitle = nullptr;
-  Text* AlertMessage = nullptr;
   AudioSource* audioSource = nullptr;
 
   // 0 for car 0, 40000 .. 104000 for cars 1..9, 40000 for any other index.
@@ -64,9 +56,6 @@ class ShowRoom : public Component {
   void PrevCar();
   // Paints the shown car with colour c and stores it.
   void SetCarColor(int c);
-  void openPayment();
-  void HandelFailed();
-  void HandelSkiped();
 
   int shownCar() const { return carIndex; }
 
@@ -79,12 +68,7 @@ class ShowRoom : public Component {
   void SetActiveColorTab(int c);
   void showCar(int index);
   void upgrade(int (CarProfile::*get)() const, void (CarProfile::*set)(int));
-  void openOutOfCash();
-  void openFreecoin();
-  void openAlert();
-  void showOnly(GameObject* window);
   void HandelFreeCashSuccess();
-  void HandelIAPSuccess(int id);
   void ShowRewardedInterstitialAd();
   void requestRewardedAd();
   void adLoadCallback(std::shared_ptr<MobileAds::RewardedInterstitialAd> ad, const std::string& error);
