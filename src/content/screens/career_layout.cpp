@@ -1,5 +1,6 @@
 #include "content/screens/career_layout.h"
 
+#include "menus/career_carousel.h"
 #include "menus/show_or_hide_later.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/animator.h"
@@ -9,6 +10,19 @@
 #include "platform/ui/ui_rect.h"
 
 namespace CareerLayout {
+
+CarouselFrame addCarouselFrame(ScreenBuilder& ui, MapCarousel& screen, const std::string& title,
+                               const ScreenBuilder::Handler& handler) {
+  CarouselFrame frame;
+  frame.bar = addTopBar(ui, "raceSelectBackground", title, handler, true);
+  frame.carousel = &ui.box("Carousel", {0, 122, 800, TILE_HEIGHT});
+  MapCarousel* target = &screen;
+  ui.button("BtnLeft", {10, 228, 56, 84}, "arrowLeft", [target](const std::string&) { target->SlideToLeft(); }, "LEFT");
+  ui.button("BtnRight", {734, 228, 56, 84}, "arrowRight", [target](const std::string&) { target->SlideToRight(); },
+            "RIGHT");
+  return frame;
+}
+
 
 namespace {
 constexpr float kBarHeight = 60;

@@ -8,6 +8,7 @@
 #include "race/game_data.h"
 
 class Animator;
+class MapCarousel;
 
 namespace CareerLayout {
 
@@ -20,6 +21,15 @@ struct TopBar {
 // star and coin counters and, with menuButtons, "SHOP", "ACHIVEMENTS" and "SETTING".
 TopBar addTopBar(ScreenBuilder& ui, const std::string& background, const std::string& title,
                  const ScreenBuilder::Handler& handler, bool menuButtons);
+
+struct CarouselFrame {
+  TopBar bar;
+  GameObject* carousel = nullptr;  // the row the tiles go in
+};
+// A map carousel screen's frame: the top bar with the menu buttons, the tiles' row and the two
+// arrows that slide the carousel.
+CarouselFrame addCarouselFrame(ScreenBuilder& ui, MapCarousel& screen, const std::string& title,
+                               const ScreenBuilder::Handler& handler);
 
 struct Window {
   GameObject* window = nullptr;  // hidden; shown and hidden by its screen

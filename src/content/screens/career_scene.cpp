@@ -78,15 +78,10 @@ void buildCareerScene(Scene& scene) {
   auto onClick = [target](const std::string& a) { target->OnClick(a); };
 
   ScreenBuilder ui(scene, "Canvas");
-  CareerLayout::TopBar bar = CareerLayout::addTopBar(ui, "raceSelectBackground", "CAREER", onClick, true);
-  screen.m_TxtCash = bar.cash;
-  screen.m_TxtStar = bar.star;
-
-  GameObject& carousel = ui.box("Carousel", {0, 122, 800, kTileHeight});
-  ui.button(
-      "BtnLeft", {10, 228, 56, 84}, "arrowLeft", [target](const std::string&) { target->SlideToLeft(); }, "LEFT");
-  ui.button(
-      "BtnRight", {734, 228, 56, 84}, "arrowRight", [target](const std::string&) { target->SlideToRight(); }, "RIGHT");
+  CareerLayout::CarouselFrame frame = CareerLayout::addCarouselFrame(ui, screen, "CAREER", onClick);
+  screen.m_TxtCash = frame.bar.cash;
+  screen.m_TxtStar = frame.bar.star;
+  GameObject& carousel = *frame.carousel;
   ui.button("BtnQuickRace", {590, 428, 200, 46}, "buttonWide", onClick, "PLAY", "QUICK RACE", 20);
 
   CareerLayout::Window alert = CareerLayout::addWindow(ui, "AlertWindow", "LOCKED", onClick, "CLOSE_ALERT");

@@ -71,15 +71,10 @@ void buildQuickRaceScene(Scene& scene) {
   auto onClick = [target](const std::string& a) { target->OnClick(a); };
 
   ScreenBuilder ui(scene, "Canvas");
-  CareerLayout::TopBar bar = CareerLayout::addTopBar(ui, "raceSelectBackground", "QUICK RACE", onClick, true);
-  screen.m_TxtCash = bar.cash;
-  screen.m_TxtStar = bar.star;
-
-  GameObject& carousel = ui.box("Carousel", {0, 122, 800, kTileHeight});
-  ui.button(
-      "BtnLeft", {10, 228, 56, 84}, "arrowLeft", [target](const std::string&) { target->SlideToLeft(); }, "LEFT");
-  ui.button(
-      "BtnRight", {734, 228, 56, 84}, "arrowRight", [target](const std::string&) { target->SlideToRight(); }, "RIGHT");
+  CareerLayout::CarouselFrame frame = CareerLayout::addCarouselFrame(ui, screen, "QUICK RACE", onClick);
+  screen.m_TxtCash = frame.bar.cash;
+  screen.m_TxtStar = frame.bar.star;
+  GameObject& carousel = *frame.carousel;
 
   screen.btnNormal = &addModeButton(ui, {12, 428, 170, 46}, "modeNormal", onClick, "NORMAL", "NORMAL");
   screen.btnCheckPoint = &addModeButton(ui, {192, 428, 170, 46}, "modeCheckpoint", onClick, "CHECKPOINT", "CHECKPOINT");
