@@ -64,19 +64,10 @@ bool verdictShown() {
 }
 
 std::string summaryJson(const RunResult& run) {
-  RaceSummary r = RaceSummary::capture();
-  // The fields in the documented order.
-  nlohmann::ordered_json j = {{"scene", r.scene},   {"state", r.state},     {"place", r.place},
-                              {"cars", r.cars},     {"laps", r.laps},       {"checkpoints", r.checkpoints},
-                              {"reward", r.reward}, {"dollar", r.dollar},   {"cash", r.cash},
-                              {"stars", r.stars},   {"race_time", r.race_time}};
-  if (!Game::find()) {
-    // Outside a race only the scene and the profile mean anything.
-    for (const char* field : {"state", "place", "cars", "laps", "checkpoints", "reward", "dollar", "race_time"})
-      j[field] = nullptr;
-  }
-  j["frames"] = run.frames;
-  j["wall_seconds"] = run.wallSeconds;
-  return j.dump();
+  RaceSummary summary = RaceSummary::capture();
+  if (run.timedOut) summary.state = "TIMEOUT";
+  summary.frames = run.frames;
+  summary.wall_seconds = run.wallSeconds;
+  return summary.toJson();
 }
 }  // namespace GameHooks

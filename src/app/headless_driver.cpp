@@ -42,6 +42,7 @@ RunResult runHeadless(const Options& options) {
     result.frames++;
     if (runShouldStop(options, result.frames)) break;
   }
+  result.timedOut = !Engine::instance().quitRequested() && runHitGameTimeCap(options);
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   result.summary = GameHooks::summaryJson(result);
   return result;

@@ -78,5 +78,6 @@ int main(int argc, char** argv) {
   if (options.summary) std::printf("%s\n", run.summary.c_str());
   PlayerPrefs::instance().save();
   Engine::instance().reset();
-  return 0;
+  // A run stopped by the game-time cap never reached its end: a script must see that.
+  return run.timedOut ? 3 : 0;
 }

@@ -4,14 +4,20 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 
+namespace {
+// A headless run with no limit of its own ends after this much game time (an autopilot that
+// never finishes a lap race would otherwise run for ever).
+constexpr float kHeadlessGameSeconds = 20 * 60;
+}  // namespace
+
+bool runHitGameTimeCap(const Options& options) {
+  return options.headless && !options.frames && !options.seconds && Time::time() >= kHeadlessGameSeconds;
+}
+
 bool runShouldStop(const Options& options, long long framesDone) {
   if (Engine::instance().quitRequested()) return true;
   if (options.frames && framesDone >= *options.frames) return true;
   if (options.seconds && Time::time() >= *options.seconds) return true;
   if (options.autopilot && GameHooks::verdictShown()) return true;
-  // A headless run with no limit of its own ends after this much game time (an autopilot that
-  // never finishes a lap race would otherwise run for ever).
-  constexpr float kHeadlessGameSeconds = 20 * 60;
-  if (options.headless && !options.frames && !options.seconds) return Time::time() >= kHeadlessGameSeconds;
-  return false;
+  return runHitGameTimeCap(options);
 }

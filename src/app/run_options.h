@@ -7,12 +7,16 @@
 struct RunResult {
   long long frames = 0;
   double wallSeconds = 0;
+  bool timedOut = false;  // stopped by the headless game-time cap, not by a limit or a verdict
   std::string summary;  // the --summary line, taken before the scene is torn down
 };
 
 // True when the run should end after this frame: a frame or game-time limit, a quit request,
 // or, with the autopilot, some time after the race's verdict.
 bool runShouldStop(const Options& options, long long framesDone);
+
+// A headless run without --frames or --seconds has reached the game time it may use.
+bool runHitGameTimeCap(const Options& options);
 
 RunResult runHeadless(const Options& options);
 // Returns the exit code's reason as a message when the window cannot be made.

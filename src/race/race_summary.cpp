@@ -1,5 +1,7 @@
 #include "race/race_summary.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/engine.h"
 #include "profile/profile_manager.h"
 #include "race/car_manager.h"
@@ -46,8 +48,22 @@ RaceSummary RaceSummary::capture() {
   return s;
 }
 
-nlohmann::json RaceSummary::toJson() const {
-  return {{"scene", scene},   {"state", state},           {"place", place},   {"cars", cars},
-          {"laps", laps},     {"checkpoints", checkpoints}, {"reward", reward}, {"dollar", dollar},
-          {"cash", cash},     {"stars", stars},           {"race_time", race_time}};
+std::string RaceSummary::toJson() const {
+  const bool inRace = state != "NONE";
+  auto raceField = [inRace](auto value) { return inRace ? nlohmann::ordered_json(value) : nlohmann::ordered_json(); };
+  nlohmann::ordered_json j;
+  j["scene"] = scene;
+  j["state"] = raceField(state);
+  j["place"] = raceField(place);
+  j["cars"] = raceField(cars);
+  j["laps"] = raceField(laps);
+  j["checkpoints"] = raceField(checkpoints);
+  j["reward"] = raceField(reward);
+  j["dollar"] = raceField(dollar);
+  j["cash"] = cash;
+  j["stars"] = stars;
+  j["race_time"] = raceField(race_time);
+  j["frames"] = frames;
+  j["wall_seconds"] = wall_seconds;
+  return j.dump();
 }

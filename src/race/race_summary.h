@@ -1,9 +1,7 @@
 #pragma once
-// The race fields of the one-line --summary JSON: scene, state, place, cars, laps,
-// checkpoints, reward, dollar, cash, stars, race_time. The app adds frames and wall_seconds.
+// The one-line --summary JSON: the race fields, then the run's frames and wall_seconds, then
+// the later fields in the order they were added.
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 struct RaceSummary {
   std::string scene;
@@ -17,9 +15,12 @@ struct RaceSummary {
   int cash = 0;        // the profile's coins
   int stars = 0;       // the profile's stars
   float race_time = 0; // race clock, seconds of game time (0 during the countdown)
+  long long frames = 0;     // filled by the driver
+  double wall_seconds = 0;  // filled by the driver
 
   // Reads the current scene (its "GameManager", if any) and the live profiles.
   static RaceSummary capture();
   static std::string stateName(int gameState);
-  nlohmann::json toJson() const;
+  // One line of JSON; outside a race the race fields are null.
+  std::string toJson() const;
 };

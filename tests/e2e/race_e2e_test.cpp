@@ -119,6 +119,15 @@ TEST(RaceVerdict, TooFewCheckpointsLoseWhateverThePlace) {
   EXPECT_EQ(run.summary.at("cash"), run.summary.at("dollar"));
 }
 
+TEST(RaceRun, AHeadlessRaceThatNeverEndsStopsAsATimeout) {
+  // Nobody drives: the game-time cap stops the run, and a script must be able to tell.
+  const RaceRun run = runRace("--map paris --mode normal --laps 3 --seed 1");
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  ASSERT_TRUE(run.summary.is_object()) << run.output;
+  EXPECT_EQ(run.summary.at("state"), "TIMEOUT");
+  EXPECT_GE(run.summary.at("race_time").get<float>(), 60 * 19);
+}
+
 TEST(RaceRepeats, TheSameSeedGivesTheSameRace) {
   const std::string flags = "--map tokyo --mode normal --laps 1 --autopilot --seed 21";
   RaceRun first = runRace(flags), second = runRace(flags);

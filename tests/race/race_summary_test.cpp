@@ -1,18 +1,43 @@
 #include "race/race_summary.h"
+
+#include <nlohmann/json.hpp>
+
 #include "race_fixture.h"
 
 namespace {
 
 using RaceSummaryTest = RaceTest;
 
-TEST_F(RaceSummaryTest, OutsideARaceTheStateIsNone) {
+TEST_F(RaceSummaryTest, OutsideARaceOnlyTheSceneAndProfileHaveValues) {
   ProfileManager::userProfile->setCash(1234);
-  const nlohmann::json line = RaceSummary::capture().toJson();
+  RaceSummary summary = RaceSummary::capture();
+  summary.frames = 12;
+  const nlohmann::json line = nlohmann::json::parse(summary.toJson());
   EXPECT_EQ(line["scene"], "SLevel_0");
-  EXPECT_EQ(line["state"], "NONE");
   EXPECT_EQ(line["cash"], 1234);
-  for (const char* key : {"place", "cars", "laps", "checkpoints", "reward", "dollar", "stars", "race_time"})
-    EXPECT_TRUE(line.contains(key)) << key;
+  EXPECT_EQ(line["frames"], 12);
+  for (const char* key : {"state", "place", "cars", "laps", "checkpoints", "reward", "dollar", "race_time"})
+    EXPECT_TRUE(line.contains(key) && line[key].is_null()) << key;
+}
+
+TEST_F(RaceSummaryTest, TheLineCarriesItsFieldsInTheDocumentedOrder) {
+  registerBareCarTemplates();
+  makeGame(makeMap());
+  frames(10);
+  RaceSummary summary = RaceSummary::capture();
+  summary.frames = 10;
+  summary.wall_seconds = 0.5;
+  const std::string text = summary.toJson();
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  const auto line = nlohmann::ordered_json::parse(text);
+  std::vector<std::string> keys;
+  for (const auto& item : line.items()) keys.push_back(item.key());
+  const std::vector<std::string> expected{"scene", "state",  "place", "cars",      "laps",   "checkpoints", "reward",
+                                          "dollar", "cash", "stars", "race_time", "frames", "wall_seconds"};
+  ASSERT_GE(keys.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + expected.size()), expected);
+  EXPECT_EQ(line["state"], "START");
+  EXPECT_EQ(line["wall_seconds"], 0.5);
 }
 
 TEST_F(RaceSummaryTest, ReportsTheRaceAsTheResultScreensShowIt) {
