@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -26,7 +27,8 @@ std::string usageText() {
          "                  [--level N | --map CITY --mode normal|timetrial|checkpoint --laps N\n"
          "                   --duration S --checkpoints N --opponents N] [--autopilot]\n"
          "                  [--seconds S | --frames N] [--size WxH] [--fullscreen]\n"
-         "                  [--screenshot FILE] [--summary] [--dev] [--help] [--version]\n"
+         "                  [--screenshot FILE] [--quality fastest|simple|fantastic]\n"
+         "                  [--summary] [--dev] [--help] [--version]\n"
          "\n"
          "  --headless        run with no window, no GL and no sound, as fast as possible\n"
          "  --scene NAME      start in this scene (MainMenu, CareerMod, SLevel_0 ... SLevel_5, ...)\n"
@@ -42,6 +44,7 @@ std::string usageText() {
          "  --size WxH        window size (default 800x480)\n"
          "  --fullscreen      start in desktop full screen (F11 or Alt+Enter toggles)\n"
          "  --screenshot FILE write a PNG of the last frame (windowed only)\n"
+         "  --quality Q       graphics quality: fastest, simple or fantastic (kept as the setting)\n"
          "  --summary         print one JSON line about the run at exit\n"
          "  --dev             development run: the race scenes carry the screen capture tool\n"
          "  --help, -h        this text\n"
@@ -120,6 +123,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--size") {
       if (!value(v) || !parseSize(v, o.width, o.height)) return fail(needValue("a size like 800x480"));
       o.sizeGiven = true;
+    } else if (a == "--quality") {
+      static const char* levels[] = {"fastest", "simple", "fantastic"};
+      if (!value(v)) return fail(needValue("a quality"));
+      std::string lower = v;
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      for (int q = 0; q < 3; ++q)
+        if (lower == levels[q]) o.quality = q;
+      if (!o.quality) return fail("unknown quality '" + v + "' (fastest, simple, fantastic)");
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -26,6 +26,7 @@ struct Options {
   std::optional<long long> frames;
   int width = 800, height = 480;
   bool sizeGiven = false;
+  std::optional<int> quality;  // 0 fastest, 1 simple, 2 fantastic; unset keeps the saved setting
   bool fullscreen = false;
   std::string screenshot;
   bool summary = false;

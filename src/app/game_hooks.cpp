@@ -4,6 +4,8 @@
 #include "content/game_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "profile/profile_manager.h"
+#include "profile/quality_levels.h"
 #include "race/game.h"
 #include "race/game_data.h"
 #include "race/race_summary.h"
@@ -55,6 +57,12 @@ bool applyRaceFlags(const Options& options, std::string& error) {
 }
 
 void enableAutopilot() { GameContent::setAutopilot(true); }
+
+void applyQuality(int level) {
+  ProfileManager::init();
+  ProfileManager::setttings->setGraphicsQualitiy(level);
+  selectQualityLevelsNamed(QualityLevels::current(), qualityLevelName(level));
+}
 
 bool verdictShown() {
   bool decided = Game::find() && (Game::GameState() == GAME_STATE::WIN || Game::GameState() == GAME_STATE::LOSE) &&

@@ -16,6 +16,8 @@ std::string raceSceneName();
 // the flags cannot make a race.
 bool applyRaceFlags(const Options& options, std::string& error);
 void enableAutopilot();
+// Makes quality level (0 fastest .. 2 fantastic) the graphics setting, as the settings screen would.
+void applyQuality(int level);
 // Writes career level's race configuration as its tile on the career screen does.
 bool configureCareerLevel(int level);
 // The race has been decided and its result screen has been up for a moment.

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.autopilot) GameHooks::enableAutopilot();
+  if (options.quality) GameHooks::applyQuality(*options.quality);
 
   RunResult run;
   if (options.headless) {

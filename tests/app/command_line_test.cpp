@@ -17,7 +17,7 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
   EXPECT_EQ(*r.options->frames, 300);
 
   r = parse({"--map", "paris", "--mode", "checkpoint", "--laps", "2", "--duration", "90", "--checkpoints", "5",
-             "--opponents", "3", "--size", "1024x600", "--fullscreen"});
+             "--opponents", "3", "--size", "1024x600", "--fullscreen", "--quality", "Fantastic"});
   ASSERT_TRUE(r.options) << r.error;
   EXPECT_EQ(r.options->quickRace->map, "paris");
   EXPECT_EQ(r.options->quickRace->mode, "checkpoint");
@@ -25,6 +25,7 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
   EXPECT_FLOAT_EQ(*r.options->quickRace->duration, 90.0f);
   EXPECT_EQ(r.options->width, 1024);
   EXPECT_EQ(r.options->height, 600);
+  EXPECT_EQ(*r.options->quality, 2);
 }
 
 TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
@@ -44,6 +45,8 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
       {{"--frames", "10", "--seconds", "1"}, "exclude"},
       {{"--laps", "3"}, "--map"},
       {{"--seconds", "nan"}, "--seconds"},
+      {{"--quality", "ultra"}, "ultra"},
+      {{"--quality"}, "--quality"},
   };
   for (const Case& c : cases) {
     auto r = parse(c.args);
