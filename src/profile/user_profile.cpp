@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "profile/profile_manager.h"
+#include "profile/saturating_add.h"
 
 UserProfile::UserProfile() {
   carProfile.reserve(CAR_PROFILE_COUNT);
@@ -32,7 +33,7 @@ void UserProfile::setSelectedMap(int value) {
 
 void UserProfile::calculateStar() {
   int sum = 0;
-  for (const auto& level : mapProfile) sum += level.LastReward();
+  for (const auto& level : mapProfile) sum = saturatingAdd(sum, level.LastReward());
   setStar(sum);
 }
 

@@ -15,6 +15,7 @@
 #include "race/game_data.h"
 #include "race/map.h"
 #include "race/race_links.h"
+#include "profile/saturating_add.h"
 
 namespace {
 // Share of the music volume the race plays its music at.
@@ -187,16 +188,16 @@ void Game::mywin() {
   PlayerCarController* player = carManager ? carManager->playerCarController : nullptr;
   auto& user = ProfileManager::userProfile;
   auto& achievements = ProfileManager::achievementProfile;
-  if (user) user->setCash(user->Cash() + RaceLinks::dollarOf(player));
-  if (GameData::isDoubleReward) reward *= 2;
+  if (user) user->setCash(saturatingAdd(user->Cash(), RaceLinks::dollarOf(player)));
+  if (GameData::isDoubleReward) reward = saturatingAdd(reward, reward);
   if (GameData::level == -1) {
-    if (user) user->setCash(user->Cash() + reward);
-    if (achievements) achievements->setNumberQuickRaceWon(achievements->NumberQuickRaceWon() + 1);
+    if (user) user->setCash(saturatingAdd(user->Cash(), reward));
+    if (achievements) achievements->setNumberQuickRaceWon(saturatingAdd(achievements->NumberQuickRaceWon(), 1));
   } else if (user) {
     const int level = GameData::level;
     if (level >= 0 && level < static_cast<int>(user->MapProfile().size()) &&
         user->MapProfile()[static_cast<size_t>(level)].LastReward() > 0)
-      user->setCash(user->Cash() + static_cast<int>(static_cast<float>(reward) * kCareerRewardShare));
+      user->setCash(saturatingAdd(user->Cash(), static_cast<int>(static_cast<float>(reward) * kCareerRewardShare)));
     if (!RaceLinks::isNitroUsedOf(player) && achievements) achievements->setIsNitroUsed(false);
     user->calculateStar();
   }
@@ -210,7 +211,7 @@ void Game::loseGame() {
   showInterstitial();
   RaceLinks::stopEngine(soundManager);
   PlayerCarController* player = carManager ? carManager->playerCarController : nullptr;
-  if (auto& user = ProfileManager::userProfile) user->setCash(user->Cash() + RaceLinks::dollarOf(player));
+  if (auto& user = ProfileManager::userProfile) user->setCash(saturatingAdd(user->Cash(), RaceLinks::dollarOf(player)));
   flushStore();
   Time::setTimeScale(0);
   gameState = GAME_STATE::LOSE;

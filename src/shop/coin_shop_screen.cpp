@@ -4,6 +4,7 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
 #include "profile/profile_manager.h"
+#include "profile/saturating_add.h"
 
 namespace {
 void setText(Text* text, const std::string& value) {
@@ -47,7 +48,7 @@ void CoinShopScreen::openPayment() {
 
 void CoinShopScreen::HandelIAPSuccess(int id) {
   const int coins = id == 1 ? 100000 : id == 2 ? 500000 : id == 3 ? 1000000 : 0;
-  user().setCash(user().Cash() + coins);
+  user().setCash(saturatingAdd(user().Cash(), coins));
   if (coins > 0) PlayerPrefs::instance().save();
   setText(Iap_TxtCash, std::to_string(user().Cash()));
   setText(Iap_TxtStar, std::to_string(user().Star()));
@@ -56,7 +57,7 @@ void CoinShopScreen::HandelIAPSuccess(int id) {
 void CoinShopScreen::grantFreeCash(int coins) {
   setText(AlertTitle, "Congratulations!");
   setText(AlertMessage, "You earned <color=#F4DA0DFF>" + std::to_string(coins) + " </color> coins");
-  user().setCash(user().Cash() + coins);
+  user().setCash(saturatingAdd(user().Cash(), coins));
   PlayerPrefs::instance().save();
   openAlert();
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "profile/profile_manager.h"
 #include "race/game_data.h"
+#include "profile/saturating_add.h"
 
 #ifndef CIRCUITSIX_REWARDED_AD_UNIT_ID
 #define CIRCUITSIX_REWARDED_AD_UNIT_ID ""
@@ -220,6 +221,6 @@ void ShowRoom::ShowRewardedInterstitialAd() {
 }
 
 void ShowRoom::userEarnedRewardCallback(const MobileAds::Reward& /*reward*/) {
-  user().setCash(user().Cash() + FREE_CASH);
+  user().setCash(saturatingAdd(user().Cash(), FREE_CASH));
   saveStore();
 }

@@ -1,7 +1,10 @@
 #include "vehicles/car_stats.h"
 
 #include <array>
+#include <algorithm>
 #include <cstddef>
+
+#include "profile/car_profile.h"
 
 namespace {
 struct BaseStats {
@@ -29,10 +32,13 @@ constexpr std::array<BaseStats, 10> kBaseStats{{
 CarStats carStatsFor(int carName, const CarUpgrades& upgrades) {
   if (carName < 0 || carName >= static_cast<int>(kBaseStats.size())) return CarStats{};
   const BaseStats& base = kBaseStats[static_cast<std::size_t>(carName)];
+  // A damaged save can hold any level; the garage never sells one outside 0..5, and an
+  // unbounded one would overflow the stat.
+  auto level = [](int value) { return std::clamp(value, 0, CarProfile::MAX_UPGRADE_LEVEL); };
   CarStats stats;
-  stats.initialTopSpeed = static_cast<float>(base.topSpeed + 2 * upgrades.speed);
-  stats.initialMaxTorque = static_cast<float>(base.torque + 100 * upgrades.acceleration);
-  stats.nitroRate = base.nitroRate - static_cast<float>(upgrades.nitro);
-  stats.handling = base.handling + 0.001f * static_cast<float>(upgrades.handling);
+  stats.initialTopSpeed = static_cast<float>(base.topSpeed + 2 * level(upgrades.speed));
+  stats.initialMaxTorque = static_cast<float>(base.torque + 100 * level(upgrades.acceleration));
+  stats.nitroRate = base.nitroRate - static_cast<float>(level(upgrades.nitro));
+  stats.handling = base.handling + 0.001f * static_cast<float>(level(upgrades.handling));
   return stats;
 }

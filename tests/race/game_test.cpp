@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "race_fixture.h"
@@ -146,6 +148,18 @@ TEST_F(GameTest, CareerWinPaysFortyPercentAndRecountsStars) {
   EXPECT_EQ(ProfileManager::userProfile->Star(), 2);
   EXPECT_FALSE(ProfileManager::achievementProfile->IsNitroUsed());  // won without nitro
   EXPECT_EQ(ProfileManager::achievementProfile->NumberQuickRaceWon(), 0);
+}
+
+TEST_F(GameTest, WinningWithAlmostAllTheCoinsACountHoldsStopsAtTheTop) {
+  ProfileManager::userProfile->setCash(INT_MAX - 100);
+  ProfileManager::achievementProfile->setNumberQuickRaceWon(INT_MAX);
+  toStart();
+  game->setReward(800);
+  game->winGame();
+  frames(400);
+  ASSERT_EQ(Game::GameState(), GAME_STATE::WIN);
+  EXPECT_EQ(cash(), INT_MAX);
+  EXPECT_EQ(ProfileManager::achievementProfile->NumberQuickRaceWon(), INT_MAX);
 }
 
 TEST_F(GameTest, CareerRewardShareIsTruncated) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "career_fixture.h"
@@ -178,6 +179,21 @@ TEST_F(ShowroomTest, WatchAndPurchasesGrantCoinsThatSurviveAStop) {
   restartProcess();  // straight after the grants, no other save point
   loadProfiles();
   EXPECT_EQ(user().Cash(), 1010005);
+}
+
+TEST_F(ShowroomTest, CoinsStopAtTheMostACountCanHoldAndStillBuy) {
+  openGarage(2147000000);
+  garage().openPayment();
+  garage().OnClick("IAP_C");  // a million more would wrap round to a negative
+  EXPECT_EQ(user().Cash(), INT_MAX);
+  restartProcess();
+  loadProfiles();
+  EXPECT_EQ(user().Cash(), INT_MAX);
+  open("Showroom");
+  press("BtnNextCar");
+  press("BtnBuy");
+  EXPECT_TRUE(car(1).IsBought());
+  EXPECT_EQ(user().Cash(), INT_MAX - ShowRoom::getCarPrice(1));
 }
 
 TEST_F(ShowroomTest, AdMessagesAndUnknownActions) {

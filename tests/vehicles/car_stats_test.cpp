@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "vehicles/car_stats.h"
@@ -24,6 +25,8 @@ const StatsCase kStatsCases[] = {
     {7, {2, 1, 1, 3}, 85, 950, 10, 0.078f},
     {8, {0, 0, 0, 0}, 84, 900, 10, 0.08f},
     {9, {5, 5, 5, 5}, 97, 1450, 4, 0.09f},     // the fully upgraded top car
+    // A damaged save's levels count as the nearest level the garage sells.
+    {9, {INT_MAX, -3, 99, INT_MIN}, 97, 950, 4, 0.085f},
     {10, {5, 5, 5, 5}, 60, 1000, 15, 0.05f},   // OTO: fixed stats, upgrades ignored
     {-1, {1, 1, 1, 1}, 60, 1000, 15, 0.05f},
     {11, {0, 0, 0, 0}, 60, 1000, 15, 0.05f},
