@@ -21,20 +21,30 @@ PointerFrame pointerFrameFrom(const InputFrame& input) {
   PointerFrame f;
   f.mousePosition = input.mousePosition;
   f.mouseHeld = input.mouseHeld[0];
+  for (const MouseButtonEdge& e : input.leftButtonEdges) f.mouseEdges.push_back({e.down, e.position});
   for (const Touch& t : input.touches) f.touches.push_back({t.fingerId, t.position, phaseOf(t.phase)});
   return f;
 }
 
 void feedUiFocus() {
-  auto down = [](KeyCode a, KeyCode b) { return Input::getKeyDown(a) || Input::getKeyDown(b); };
+  // Every press moves once, even two inside one frame.
+  auto presses = [](KeyCode a, KeyCode b) { return Input::keyPresses(a) + Input::keyPresses(b); };
+  auto repeat = [](int n, auto&& act) {
+    for (int i = 0; i < n; ++i) act();
+  };
   // The stick moves the focus once per push, not once per frame.
-  static float lastStick = 0;
-  float stick = Input::current().leftStickX;
-  bool stickLeft = stick < -0.5f && lastStick >= -0.5f, stickRight = stick > 0.5f && lastStick <= 0.5f;
+  static Vector2 lastStick;
+  const Vector2 stick{Input::current().leftStickX, Input::current().leftStickY};
+  auto pushed = [&](float now, float before, float sign) { return now * sign > 0.5f && before * sign <= 0.5f; };
+  const int stickLeft = pushed(stick.x, lastStick.x, -1), stickRight = pushed(stick.x, lastStick.x, 1);
+  const int stickUp = pushed(stick.y, lastStick.y, -1), stickDown = pushed(stick.y, lastStick.y, 1);
   lastStick = stick;
-  if (down(KeyCode::UpArrow, KeyCode::JoystickDpadUp)) UiFocus::navigate(UiNavigation::Up);
-  if (down(KeyCode::DownArrow, KeyCode::JoystickDpadDown)) UiFocus::navigate(UiNavigation::Down);
-  if (down(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft) || stickLeft) UiFocus::navigate(UiNavigation::Left);
-  if (down(KeyCode::RightArrow, KeyCode::JoystickDpadRight) || stickRight) UiFocus::navigate(UiNavigation::Right);
-  if (down(KeyCode::Return, KeyCode::JoystickA)) UiFocus::submit();
+  repeat(presses(KeyCode::UpArrow, KeyCode::JoystickDpadUp) + stickUp, [] { UiFocus::navigate(UiNavigation::Up); });
+  repeat(presses(KeyCode::DownArrow, KeyCode::JoystickDpadDown) + stickDown,
+         [] { UiFocus::navigate(UiNavigation::Down); });
+  repeat(presses(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft) + stickLeft,
+         [] { UiFocus::navigate(UiNavigation::Left); });
+  repeat(presses(KeyCode::RightArrow, KeyCode::JoystickDpadRight) + stickRight,
+         [] { UiFocus::navigate(UiNavigation::Right); });
+  repeat(presses(KeyCode::Return, KeyCode::JoystickA), [] { UiFocus::submit(); });
 }

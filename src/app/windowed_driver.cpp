@@ -25,6 +25,12 @@ void toggleFullscreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Keys the window handles itself (full screen, screenshot); the game never sees them.
+bool isWindowKey(const SDL_Keysym& key) {
+  const bool altEnter = (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
+  return key.sym == SDLK_F11 || key.sym == SDLK_F12 || altEnter;
+}
+
 struct Window {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -88,6 +94,15 @@ RunResult runWindowed(const Options& options, std::string& error) {
     bool screenshotKey = false;
     while (SDL_PollEvent(&e)) {
       RenderHooks::processEvent(e);
+      if (e.type == SDL_KEYDOWN && isWindowKey(e.key.keysym)) {
+        input.takeWindowKey(e);
+        if (e.key.repeat) continue;
+        if (e.key.keysym.sym == SDLK_F12)
+          screenshotKey = true;
+        else
+          toggleFullscreen(w.window);
+        continue;
+      }
       input.processEvent(e);
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_WINDOWEVENT) {
@@ -96,11 +111,6 @@ RunResult runWindowed(const Options& options, std::string& error) {
           engine.applicationPause(true);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
           engine.applicationPause(false);
-      }
-      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
-        if (e.key.keysym.sym == SDLK_F11 || altEnter) toggleFullscreen(w.window);
-        if (e.key.keysym.sym == SDLK_F12) screenshotKey = true;
       }
     }
 

@@ -28,7 +28,18 @@ void Pointer::beginFrame(const PointerFrame& frame) {
   s.events.clear();
 
   Vector2 mouse = topLeft(frame.mousePosition);
-  if (frame.mouseHeld && !s.mouseHeld) {
+  if (!frame.mouseEdges.empty()) {
+    for (const PointerButtonEdge& edge : frame.mouseEdges) {
+      Vector2 at = topLeft(edge.position);
+      if (edge.down && !s.mouseHeld) {
+        s.mousePress = at;
+        s.events.push_back({kMouse, PointerPhase::Began, at, at, true});
+      } else if (!edge.down && s.mouseHeld) {
+        s.events.push_back({kMouse, PointerPhase::Ended, at, s.mousePress, true});
+      }
+      s.mouseHeld = edge.down;
+    }
+  } else if (frame.mouseHeld && !s.mouseHeld) {
     s.mousePress = mouse;
     s.events.push_back({kMouse, PointerPhase::Began, mouse, mouse, true});
   } else if (frame.mouseHeld) {

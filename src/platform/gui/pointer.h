@@ -17,9 +17,17 @@ struct PointerTouch {
   PointerPhase phase = PointerPhase::Began;
 };
 
+struct PointerButtonEdge {
+  bool down = false;
+  Vector2 position;  // pixels, bottom-left origin, y up
+};
+
 struct PointerFrame {
   Vector2 mousePosition;   // pixels, bottom-left origin, y up
-  bool mouseHeld = false;  // the left button
+  bool mouseHeld = false;  // the left button, at the end of the frame
+  // The left button's changes inside the frame, in order, so a click shorter than a frame is
+  // still a press and a release; empty from a driver that only knows the held state.
+  std::vector<PointerButtonEdge> mouseEdges;
   std::vector<PointerTouch> touches;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Player input as the game reads it, once per frame. A backend (SDL for the window, scripted for
 // tests and the autopilot) fills an InputFrame; beginFrame turns it into pressed/released edges.
+// A backend that sees events counts them, so a press and release inside one frame still read
+// as one press and one release; one that only reports held state gets edges from the change.
 // Screen positions are in pixels from the bottom-left corner, y up.
 #include <array>
 #include <string_view>
@@ -25,6 +27,12 @@ enum class KeyCode {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// One change of the left mouse button inside a frame, where it happened.
+struct MouseButtonEdge {
+  bool down = false;
+  Vector2 position;  // pixels, bottom-left origin
+};
+
 struct Touch {
   int fingerId = 0;
   Vector2 position;  // pixels, bottom-left origin
@@ -33,15 +41,27 @@ struct Touch {
 
 // Everything a backend reports for one frame.
 struct InputFrame {
-  std::array<bool, static_cast<size_t>(KeyCode::Count)> held{};
+  static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+  std::array<bool, kKeys> held{};  // at the end of the frame
+  // How often each key went down and up during the frame (zero from a held-only backend).
+  std::array<int, kKeys> presses{};
+  std::array<int, kKeys> releases{};
   std::array<bool, 3> mouseHeld{};
+  std::array<int, 3> mousePresses{};
+  std::array<int, 3> mouseReleases{};
+  std::vector<MouseButtonEdge> leftButtonEdges;  // in the order they happened
   Vector2 mousePosition;
+  // A touch that began and ended in the frame is listed twice: Began, then Ended.
   std::vector<Touch> touches;
   Vector3 acceleration{0, -1, 0};  // in g; a device lying flat reads (0, -1, 0)
-  float leftStickX = 0;            // -1..1, dead zone already applied
+  float leftStickX = 0;            // -1..1, dead zone already applied, right positive
+  float leftStickY = 0;            // -1..1, dead zone already applied, down positive
 
   bool& key(KeyCode k) { return held[static_cast<size_t>(k)]; }
   bool key(KeyCode k) const { return held[static_cast<size_t>(k)]; }
+  // A key going down or up as an event reports it: held state and count together.
+  void keyEvent(KeyCode k, bool down);
+  void mouseEvent(int button, bool down, Vector2 position);
 };
 
 class Input {
@@ -49,6 +69,8 @@ class Input {
   static bool getKey(KeyCode key);
   static bool getKeyDown(KeyCode key);
   static bool getKeyUp(KeyCode key);
+  // How many times the key went down this frame: two quick taps inside one frame are two.
+  static int keyPresses(KeyCode key);
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
@@ -74,4 +96,6 @@ class Input {
   static InputFrame previous_;
   static InputFrame current_;
   static InputFrame overlay_;
+  static std::array<int, InputFrame::kKeys> keyDowns_, keyUps_;
+  static std::array<int, 3> mouseDowns_, mouseUps_;
 };

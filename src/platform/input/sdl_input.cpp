@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -55,6 +56,7 @@ KeyCode fromPadButton(Uint8 b) {
 }
 
 constexpr float kStickDeadZone = 0.2f;
+constexpr float kTriggerPressed = 0.3f;
 }  // namespace
 
 SdlInput::SdlInput() {
@@ -94,8 +96,14 @@ void SdlInput::processEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      KeyCode k = fromScancode(e.key.keysym.scancode);
-      if (k != KeyCode::None) frame_.key(k) = e.type == SDL_KEYDOWN;
+      const int scancode = static_cast<int>(e.key.keysym.scancode);
+      if (windowKeys_.count(scancode)) {
+        // The window took this key's press; its release is the window's too.
+        if (e.type == SDL_KEYUP) windowKeys_.erase(scancode);
+        break;
+      }
+      if (e.type == SDL_KEYDOWN && e.key.repeat) break;  // held is held; a repeat is no new press
+      frame_.keyEvent(fromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
       break;
     }
     case SDL_MOUSEMOTION:
@@ -105,8 +113,8 @@ void SdlInput::processEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events too
       int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-      frame_.mouseHeld[static_cast<size_t>(b)] = e.type == SDL_MOUSEBUTTONDOWN;
-      frame_.mousePosition = {static_cast<float>(e.button.x), static_cast<float>(height_ - e.button.y)};
+      frame_.mouseEvent(b, e.type == SDL_MOUSEBUTTONDOWN,
+                        {static_cast<float>(e.button.x), static_cast<float>(height_ - e.button.y)});
       break;
     }
     case SDL_FINGERDOWN:
@@ -114,6 +122,13 @@ void SdlInput::processEvent(const SDL_Event& e) {
     case SDL_FINGERUP: {
       long long key = static_cast<long long>(e.tfinger.fingerId);
       Vector2 pos{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
+      if (e.type == SDL_FINGERDOWN) {
+        // The same finger lifted and put down again inside one frame: the lift is kept.
+        if (auto it = touches_.find(key); it != touches_.end() && it->second.phase == TouchPhase::Ended) {
+          finished_.push_back(it->second);
+          touches_.erase(it);
+        }
+      }
       Touch& t = touches_[key];
       if (e.type == SDL_FINGERDOWN) {
         int next = 0;
@@ -123,8 +138,11 @@ void SdlInput::processEvent(const SDL_Event& e) {
         t.phase = TouchPhase::Began;
       } else {
         // A touch that began this frame is reported as begun even if it has moved since.
-        if (e.type == SDL_FINGERUP)
+        if (e.type == SDL_FINGERUP) {
+          // A tap inside one frame still reports its beginning, before its end.
+          if (t.phase == TouchPhase::Began) finished_.push_back(Touch{t.fingerId, pos, TouchPhase::Began});
           t.phase = TouchPhase::Ended;
+        }
         else if (t.phase != TouchPhase::Began)
           t.phase = TouchPhase::Moved;
       }
@@ -145,18 +163,22 @@ void SdlInput::processEvent(const SDL_Event& e) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      KeyCode k = fromPadButton(e.cbutton.button);
-      if (k != KeyCode::None) frame_.key(k) = e.type == SDL_CONTROLLERBUTTONDOWN;
+      frame_.keyEvent(fromPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
       float v = static_cast<float>(e.caxis.value) / 32767.0f;
+      auto trigger = [&](KeyCode k) {
+        if ((v > kTriggerPressed) != frame_.key(k)) frame_.keyEvent(k, v > kTriggerPressed);
+      };
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
         frame_.leftStickX = std::fabs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        frame_.leftStickY = std::fabs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
       else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
-        frame_.key(KeyCode::JoystickLeftTrigger) = v > 0.3f;
+        trigger(KeyCode::JoystickLeftTrigger);
       else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
-        frame_.key(KeyCode::JoystickRightTrigger) = v > 0.3f;
+        trigger(KeyCode::JoystickRightTrigger);
       break;
     }
     case SDL_SENSORUPDATE:
@@ -171,10 +193,21 @@ void SdlInput::processEvent(const SDL_Event& e) {
   }
 }
 
+void SdlInput::takeWindowKey(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN) windowKeys_.insert(static_cast<int>(e.key.keysym.scancode));
+}
+
 InputFrame SdlInput::takeFrame() {
-  frame_.touches.clear();
+  frame_.touches = std::move(finished_);
+  finished_.clear();
   for (auto& [key, t] : touches_) frame_.touches.push_back(t);
   InputFrame out = frame_;
+  // Held state carries over; what happened during the frame does not.
+  frame_.presses.fill(0);
+  frame_.releases.fill(0);
+  frame_.mousePresses.fill(0);
+  frame_.mouseReleases.fill(0);
+  frame_.leftButtonEdges.clear();
   for (auto it = touches_.begin(); it != touches_.end();) {
     if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
       it = touches_.erase(it);

@@ -165,3 +165,17 @@ TEST_F(GuiPointer, UnbalancedGroupsAreForgivenAtTheEndOfThePass) {
   mouse(false, 20, 20);
   EXPECT_TRUE(pass({0, 0, 50, 50})) << "a new pass starts without the stale group";
 }
+
+TEST_F(GuiPointer, ClickShorterThanAFrameStillClicks) {
+  PointerFrame f;
+  f.mousePosition = up(130, 130);
+  f.mouseEdges = {{true, up(120, 120)}, {false, up(130, 130)}};
+  Pointer::beginFrame(f);
+  ASSERT_EQ(Pointer::events().size(), 2u);
+  EXPECT_EQ(Pointer::events()[0].phase, PointerPhase::Began);
+  EXPECT_EQ(Pointer::events()[1].phase, PointerPhase::Ended);
+  EXPECT_EQ(Pointer::events()[1].pressPosition, Vector2(120, 120));
+  EXPECT_TRUE(pass({100, 100, 50, 50}));
+  mouse(false, 130, 130);
+  EXPECT_TRUE(Pointer::events().empty()) << "the click is not replayed";
+}
