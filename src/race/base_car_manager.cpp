@@ -205,6 +205,7 @@ void BaseCarManager::respawnPlayerCar() {
   GameObject* player = playerCar();
   CarInfo* info = playerInfo();
   if (!player || !info) return;
+  driveRecord.resets++;
   const Vector3 c = info->getCurrentWaypointPos();
   const Vector3 n = info->getNextWaypointPos();
   player->transform().setPosition({(c.x + n.x) / 2, c.y + 2, (c.z + n.z) / 2});

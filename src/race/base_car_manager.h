@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "race/car_info.h"
+#include "race/drive_record.h"
 #include "race/game_data.h"
 
 class Game;
@@ -39,6 +40,8 @@ class BaseCarManager {
   std::vector<EnemyCarController*> enemyCarController;  // [0] stays empty
   bool isBrake = false;  // the brake button is held
   static inline GameObject* playerscar = nullptr;
+  // What the drive watcher sees of the player's car this race; respawns count here.
+  DriveRecord driveRecord;
 
   // "Cars/<template name>"; an unknown car gives Bentley_V8's.
   static std::string getCarTemplate(CAR_NAME carName);

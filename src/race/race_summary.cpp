@@ -44,6 +44,11 @@ RaceSummary RaceSummary::capture() {
     }
     s.checkpoints = RaceLinks::checkPointsOf(manager->playerCarController);
     s.dollar = RaceLinks::dollarOf(manager->playerCarController);
+    const DriveRecord& drive = manager->driveRecord;
+    s.resets = drive.resets;
+    s.airborne_max = drive.airborneMax;
+    s.stuck_seconds = drive.stuckSeconds;
+    s.overlaps = drive.overlaps;
   }
   return s;
 }
@@ -65,5 +70,9 @@ std::string RaceSummary::toJson() const {
   j["race_time"] = raceField(race_time);
   j["frames"] = frames;
   j["wall_seconds"] = wall_seconds;
+  j["resets"] = raceField(resets);
+  j["airborne_max"] = raceField(airborne_max);
+  j["stuck_seconds"] = raceField(stuck_seconds);
+  j["overlaps"] = raceField(overlaps);
   return j.dump();
 }

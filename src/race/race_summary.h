@@ -17,6 +17,11 @@ struct RaceSummary {
   float race_time = 0; // race clock, seconds of game time (0 during the countdown)
   long long frames = 0;     // filled by the driver
   double wall_seconds = 0;  // filled by the driver
+  // What the drive watcher saw of the player's car (DriveRecord).
+  int resets = 0;
+  float airborne_max = 0;
+  float stuck_seconds = 0;
+  int overlaps = 0;
 
   // Reads the current scene (its "GameManager", if any) and the live profiles.
   static RaceSummary capture();

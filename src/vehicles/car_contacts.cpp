@@ -41,6 +41,7 @@ void CarData::onCollisionEnter(const Collision& collision) {
 
 void CarData::onCollisionStay(const Collision& collision) {
   if (!isPlayerCar() || !collision.collider || collision.layer() != VehicleLayers::SCRAPE) return;
+  touchingBarrier = true;
   if (Rigidbody* body = rigidbody()) body->setVelocity(body->velocity() * SCRAPE_SLOW_DOWN);
   if (collision.contacts.empty()) return;
   Vector3 local = transform().inverseTransformPoint(collision.contacts.front().point);
@@ -49,6 +50,7 @@ void CarData::onCollisionStay(const Collision& collision) {
 
 void CarData::onCollisionExit(const Collision& collision) {
   if (!isPlayerCar() || !collision.collider || !isCrashLayer(collision.layer())) return;
+  if (collision.layer() == VehicleLayers::SCRAPE) touchingBarrier = false;
   show(sparkLeft, false);
   show(sparkRight, false);
 }

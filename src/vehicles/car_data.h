@@ -87,6 +87,8 @@ class CarData : public Component {
   float CurrentSteerAngle() const { return currentSteerAngle; }
   float SpeedRate() const { return speedRate; }
   float NitroTime() const { return nitroTime; }
+  // The player's car scrapes along a barrier (layer 8) at the latest physics step.
+  bool TouchingBarrier() const { return touchingBarrier; }
   bool isPlayerCar() const { return carController && carController->isPlayer(); }
   // The car's rigid body, looked up each time (the car manager removes it from opponents).
   Rigidbody* rigidbody() const;
@@ -127,4 +129,5 @@ class CarData : public Component {
   bool isRunningBackward = false;
   float nitroTime = 0;
   float speedRate = 0;
+  bool touchingBarrier = false;
 };

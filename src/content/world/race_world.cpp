@@ -18,6 +18,7 @@
 #include "platform/render/render_settings.h"
 #include "race/game.h"
 #include "race/map.h"
+#include "vehicles/drive_watcher.h"
 #include "vehicles/scene_effects.h"
 
 namespace {
@@ -89,6 +90,8 @@ RaceWorld assemble(Scene& scene, const MapData& data, const StaticWorld& world) 
   game.colorMaterial = CarPaints::of(scene).all();
 
   out.display = buildRaceDisplay(scene, data, game);
+  // After the camera's object, so the watcher sees the camera where the frame draws it.
+  scene.createObject("DriveWatcher").addComponent<DriveWatcher>();
   return out;
 }
 

@@ -1,0 +1,233 @@
+#include "vehicles/drive_watcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/render/camera.h"
+#include "race/car_manager.h"
+#include "race/game.h"
+#include "race/path.h"
+#include "vehicles/car_data.h"
+#include "vehicles/vehicle_layers.h"
+
+namespace {
+// The ground a wheel stands on: roads, terrain, bridges (layer 0) and the barriers' tops.
+constexpr int kGroundMask = (1 << VehicleLayers::DEFAULT) | (1 << VehicleLayers::SCRAPE);
+// A wheel with no ground this far below it counts as this high.
+constexpr float kGroundReach = 60;
+// Up axis below this share of world up: on the roof or on a side.
+constexpr float kUprightShare = 0.3f;
+
+Vector3 flat(const Vector3& v) { return {v.x, 0, v.z}; }
+
+// A car's body as a box: its hull's local bounds placed by its root's pose.
+struct CarBox {
+  Vector3 centre, right, up, forward;
+  Vector3 half;
+};
+
+std::optional<CarBox> boxOf(GameObject& car) {
+  auto* hull = car.getComponent<ConvexHullCollider>();
+  if (!hull || hull->points().empty()) return std::nullopt;
+  Vector3 lo = hull->points().front(), hi = lo;
+  for (const Vector3& p : hull->points()) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const Transform& t = car.transform();
+  CarBox box;
+  box.centre = t.transformPoint((lo + hi) * 0.5f);
+  box.right = t.right();
+  box.up = t.up();
+  box.forward = t.forward();
+  box.half = (hi - lo) * 0.5f;
+  return box;
+}
+
+// Half the box's extent along a unit axis.
+float reach(const CarBox& b, const Vector3& axis) {
+  return std::fabs(Vector3::dot(b.right, axis)) * b.half.x + std::fabs(Vector3::dot(b.up, axis)) * b.half.y +
+         std::fabs(Vector3::dot(b.forward, axis)) * b.half.z;
+}
+
+// How deep two boxes are in each other (separating axes of both boxes' faces); 0 when apart.
+float penetration(const CarBox& a, const CarBox& b) {
+  const Vector3 d = b.centre - a.centre;
+  float depth = std::numeric_limits<float>::infinity();
+  for (const Vector3& axis : {a.right, a.up, a.forward, b.right, b.up, b.forward}) {
+    const float overlap = reach(a, axis) + reach(b, axis) - std::fabs(Vector3::dot(d, axis));
+    if (overlap <= 0) return 0;
+    depth = std::min(depth, overlap);
+  }
+  return depth;
+}
+
+bool contains(const CarBox& b, const Vector3& p) {
+  const Vector3 d = p - b.centre;
+  return std::fabs(Vector3::dot(d, b.right)) < b.half.x && std::fabs(Vector3::dot(d, b.up)) < b.half.y &&
+         std::fabs(Vector3::dot(d, b.forward)) < b.half.z;
+}
+
+// Height of a wheel's bottom above the ground below it; 0 on the ground.
+float wheelHeight(const WheelCollider* wheel) {
+  if (!wheel) return std::numeric_limits<float>::infinity();
+  if (wheel->isGrounded()) return 0;
+  Vector3 centre;
+  Quaternion rotation;
+  wheel->getWorldPose(centre, rotation);
+  RaycastHit hit;
+  if (!Physics::raycast(centre, Vector3::down(), kGroundReach, hit, kGroundMask)) return kGroundReach;
+  return std::max(0.0f, hit.distance - wheel->radius());
+}
+
+float horizontalDistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+  const Vector3 ab = flat(b - a), ap = flat(p - a);
+  const float len2 = ab.sqrMagnitude();
+  const float k = len2 > 0 ? std::clamp(Vector3::dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return (ap - ab * k).magnitude();
+}
+
+float distanceToPaths(const CarInfo& info, const Vector3& p) {
+  float best = std::numeric_limits<float>::infinity();
+  for (const Path* path : info.pathList) {
+    if (!path || path->count() < 2) continue;
+    for (int i = 0; i < path->count(); ++i)
+      best = std::min(best, horizontalDistanceToSegment(p, path->waypointPosition(i), path->waypointPosition(path->getNextWaypoint(i))));
+  }
+  return std::isfinite(best) ? best : 0.0f;
+}
+
+// The camera's point is under a building's or landmark's roof: inside it.
+bool insideScenery(const Vector3& p) {
+  constexpr float kAbove = 400;
+  RaycastHit hit;
+  return Physics::raycast(p + Vector3::up() * kAbove, Vector3::down(), kAbove, hit, 1 << DriveWatcher::SCENERY_LAYER);
+}
+}  // namespace
+
+void DriveWatcher::lateUpdate() {
+  Game* game = Game::find();
+  CarManager* manager = game ? game->carManager.get() : nullptr;
+  if (!manager) return;
+  const GAME_STATE state = Game::GameState();
+  if (state == GAME_STATE::WIN || state == GAME_STATE::LOSE) {
+    report(manager->driveRecord);
+    return;
+  }
+  if (state != GAME_STATE::RUNNING || Time::timeScale() == 0.0f) return;
+  GameObject* car = manager->playerCar();
+  const float dt = Time::deltaTime();
+  if (car && dt > 0) watch(*manager, *car, dt);
+}
+
+void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
+  DriveRecord& record = manager.driveRecord;
+  watched_ = true;
+  clock_ += dt;
+  CarData* data = car.getComponent<CarData>();
+
+  float lowest = std::numeric_limits<float>::infinity();
+  if (data)
+    for (const WheelCollider* wheel : {data->wheelFL, data->wheelFR, data->wheelRL, data->wheelRR})
+      lowest = std::min(lowest, wheelHeight(wheel));
+  if (std::isfinite(lowest)) {
+    record.airborneMax = std::max(record.airborneMax, lowest);
+    const bool up = lowest > DriveRecord::AIRBORNE_BAR;
+    if (up && !airborne_) {
+      record.airborneEpisodes++;
+      const Vector3 p = car.transform().position();
+      char line[160];
+      std::snprintf(line, sizeof line, "drive watcher: airborne at (%.0f, %.1f, %.0f), %.0f units/s", p.x, p.y, p.z,
+                    data ? data->CurrentSpeed() : 0.0f);
+      Debug::log(line);
+    }
+    airborne_ = up;
+  }
+
+  const float speed = data ? data->CurrentSpeed() : 0.0f;
+  watchBarrier(record, data && data->TouchingBarrier(), speed, dt);
+
+  if (Vector3::dot(car.transform().up(), Vector3::up()) < kUprightShare) {
+    upsideDown_ += dt;
+    record.upsideDownMax = std::max(record.upsideDownMax, upsideDown_);
+  } else {
+    upsideDown_ = 0;
+  }
+
+  if (const CarInfo* info = manager.playerInfo())
+    record.offRoadMax = std::max(record.offRoadMax, distanceToPaths(*info, car.transform().position()));
+
+  const std::optional<CarBox> own = boxOf(car);
+  bool overlapping = false;
+  bool cameraInCar = false;
+  const Camera* camera = Camera::main();
+  const Vector3 eye = camera ? camera->transform().position() : Vector3::zero();
+  for (size_t i = 1; i < manager.carList.size(); ++i) {
+    GameObject* other = manager.carList[i];
+    if (!other) continue;
+    const std::optional<CarBox> box = boxOf(*other);
+    if (!box) continue;
+    if (own && penetration(*own, *box) > OVERLAP_DEPTH) overlapping = true;
+    if (camera && contains(*box, eye)) cameraInCar = true;
+  }
+  if (overlapping) record.overlaps++;
+  if (camera && (cameraInCar || insideScenery(eye))) record.cameraInside++;
+}
+
+void DriveWatcher::watchBarrier(DriveRecord& record, bool touching, float speed, float dt) {
+  if (touching) {
+    if (!inContact_) {
+      // The speed it hit with: the contact's own step may already have cut it.
+      contactSpeed_ = speed;
+      for (const auto& [at, s] : recentSpeeds_) contactSpeed_ = std::max(contactSpeed_, s);
+      heldFor_ = 0;
+      heldCounted_ = false;
+    }
+    inContact_ = true;
+    sinceContact_ = 0;
+  } else if (inContact_) {
+    sinceContact_ += dt;
+    if (sinceContact_ > CONTACT_GAP) inContact_ = false;
+  }
+  if (inContact_) {
+    record.barrierSeconds += dt;
+    if (speed < STUCK_SPEED_SHARE * contactSpeed_) {
+      heldFor_ += dt;
+      record.stuckSeconds += dt;
+      record.longestStuck = std::max(record.longestStuck, heldFor_);
+      if (heldFor_ > DriveRecord::STUCK_BAR && !heldCounted_) {
+        heldCounted_ = true;
+        record.stuckEpisodes++;
+      }
+    } else {
+      heldFor_ = 0;
+    }
+  }
+  recentSpeeds_.emplace_back(clock_, speed);
+  while (!recentSpeeds_.empty() && recentSpeeds_.front().first < clock_ - SPEED_MEMORY) recentSpeeds_.pop_front();
+}
+
+std::string DriveWatcher::describe(const DriveRecord& r) {
+  char line[400];
+  std::snprintf(line, sizeof line,
+                "drive watcher: resets %d airborne_max %.2f airborne_episodes %d stuck_seconds %.2f stuck_episodes %d "
+                "longest_stuck %.2f barrier_seconds %.1f overlaps %d camera_inside %d upside_down_max %.2f off_road_max %.1f",
+                r.resets, r.airborneMax, r.airborneEpisodes, r.stuckSeconds, r.stuckEpisodes, r.longestStuck,
+                r.barrierSeconds, r.overlaps, r.cameraInside, r.upsideDownMax, r.offRoadMax);
+  return line;
+}
+
+void DriveWatcher::report(const DriveRecord& record) {
+  if (reported_ || !watched_) return;
+  reported_ = true;
+  Debug::log(describe(record));
+}
