@@ -25,7 +25,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 std::string usageText() {
   return "usage: circuitsix [--headless] [--scene NAME] [--data-dir DIR] [--seed N]\n"
          "                  [--level N | --map CITY --mode normal|timetrial|checkpoint --laps N\n"
-         "                   --duration S --checkpoints N --opponents N] [--autopilot]\n"
+         "                   --duration S --checkpoints N --opponents N] [--autopilot] [--car N]\n"
          "                  [--seconds S | --frames N] [--size WxH] [--fullscreen]\n"
          "                  [--screenshot FILE] [--quality fastest|simple|fantastic]\n"
          "                  [--summary] [--dev] [--help] [--version]\n"
@@ -39,6 +39,7 @@ std::string usageText() {
          "  --mode M          quick race mode: normal, timetrial or checkpoint\n"
          "  --laps N, --duration S, --checkpoints N, --opponents N   quick race limits\n"
          "  --autopilot       the computer drives the player's car; the run ends at the verdict\n"
+         "  --car N           race car N (0-9) bought, fully upgraded, with a full nitro bar\n"
          "  --seconds S       stop after S seconds of game time\n"
          "  --frames N        stop after N frames\n"
          "  --size WxH        window size (default 800x480)\n"
@@ -92,6 +93,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       int n;
       if (!value(v) || !parseNumber(v, n) || n < 0 || n > 35) return fail(needValue("a career level from 0 to 35"));
       o.level = n;
+    } else if (a == "--car") {
+      int n;
+      if (!value(v) || !parseNumber(v, n) || n < 0 || n > 9) return fail(needValue("a car from 0 to 9"));
+      o.car = n;
     } else if (a == "--map") {
       if (!value(quick.map)) return fail(needValue("a city"));
       static const char* cities[] = {"tokyo", "hanoi", "newyork", "nevada", "china", "paris"};

@@ -22,6 +22,7 @@ struct Options {
   std::optional<int> level;
   std::optional<QuickRaceFlags> quickRace;
   bool autopilot = false;
+  std::optional<int> car;  // --car: race this car (0-9) fully upgraded, nitro full
   std::optional<float> seconds;
   std::optional<long long> frames;
   int width = 800, height = 480;

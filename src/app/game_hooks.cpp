@@ -58,6 +58,21 @@ bool applyRaceFlags(const Options& options, std::string& error) {
 
 void enableAutopilot() { GameContent::setAutopilot(true); }
 
+void useFullyUpgradedCar(int car) {
+  constexpr int kTopUpgrade = 5;
+  ProfileManager::init();
+  UserProfile* user = ProfileManager::userProfile.get();
+  if (!user || car < 0 || car >= static_cast<int>(user->CarProfile().size())) return;
+  CarProfile& profile = user->CarProfile()[static_cast<size_t>(car)];
+  profile.setIsBought(true);
+  profile.setSpeed(kTopUpgrade);
+  profile.setAcceleration(kTopUpgrade);
+  profile.setHandling(kTopUpgrade);
+  profile.setNitro(kTopUpgrade);
+  user->setSelectedCar(car);
+  GameData::isNitroFull = true;
+}
+
 void applyQuality(int level) {
   ProfileManager::init();
   ProfileManager::setttings->setGraphicsQualitiy(level);

@@ -18,6 +18,9 @@ bool applyRaceFlags(const Options& options, std::string& error);
 void enableAutopilot();
 // Makes quality level (0 fastest .. 2 fantastic) the graphics setting, as the settings screen would.
 void applyQuality(int level);
+// Makes car (0-9) the profile's selected car, bought and fully upgraded, and buys the race
+// full nitro: how a well-off player starts a race.
+void useFullyUpgradedCar(int car);
 // Writes career level's race configuration as its tile on the career screen does.
 bool configureCareerLevel(int level);
 // The race has been decided and its result screen has been up for a moment.

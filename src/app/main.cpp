@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   }
   if (options.autopilot) GameHooks::enableAutopilot();
   if (options.quality) GameHooks::applyQuality(*options.quality);
+  if (options.car) GameHooks::useFullyUpgradedCar(*options.car);
 
   RunResult run;
   if (options.headless) {
