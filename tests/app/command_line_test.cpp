@@ -17,7 +17,7 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
   EXPECT_EQ(*r.options->frames, 300);
 
   r = parse({"--map", "paris", "--mode", "checkpoint", "--laps", "2", "--duration", "90", "--checkpoints", "5",
-             "--opponents", "3", "--size", "1024x600", "--fullscreen", "--quality", "Fantastic"});
+             "--opponents", "3", "--size", "1024x600", "--fullscreen", "--quality", "Fantastic", "--car", "9"});
   ASSERT_TRUE(r.options) << r.error;
   EXPECT_EQ(r.options->quickRace->map, "paris");
   EXPECT_EQ(r.options->quickRace->mode, "checkpoint");
@@ -26,6 +26,7 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
   EXPECT_EQ(r.options->width, 1024);
   EXPECT_EQ(r.options->height, 600);
   EXPECT_EQ(*r.options->quality, 2);
+  EXPECT_EQ(*r.options->car, 9);
 }
 
 TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
@@ -47,6 +48,7 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
       {{"--seconds", "nan"}, "--seconds"},
       {{"--quality", "ultra"}, "ultra"},
       {{"--quality"}, "--quality"},
+      {{"--car", "10"}, "--car"},
   };
   for (const Case& c : cases) {
     auto r = parse(c.args);
