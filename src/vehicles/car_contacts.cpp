@@ -6,7 +6,6 @@
 #include "platform/physics/rigidbody.h"
 #include "vehicles/car_data.h"
 #include "vehicles/light_blast_controller.h"
-#include "vehicles/player_car_controller.h"
 #include "vehicles/vehicle_layers.h"
 
 namespace {
@@ -20,13 +19,12 @@ void show(GameObject* object, bool shown) {
 }  // namespace
 
 void CarData::onTriggerEnter(Collider& other) {
-  auto* player = dynamic_cast<PlayerCarController*>(carController.get());
-  if (!player) return;
+  if (!isPlayerCar()) return;
   int layer = other.gameObject().layer();
   if (layer == VehicleLayers::ITEM) {
-    player->processItem(other);
+    carController->processItem(other);
   } else if (layer == VehicleLayers::CHECK_POINT) {
-    player->reachCheckPoint(other);
+    carController->reachCheckPoint(other);
   } else {
     return;
   }
@@ -34,9 +32,8 @@ void CarData::onTriggerEnter(Collider& other) {
 }
 
 void CarData::onCollisionEnter(const Collision& collision) {
-  auto* player = dynamic_cast<PlayerCarController*>(carController.get());
-  if (!player || !collision.collider) return;
-  if (isCrashLayer(collision.layer())) player->collisionOther(collision);
+  if (!isPlayerCar() || !collision.collider) return;
+  if (isCrashLayer(collision.layer())) carController->collisionOther(collision);
 }
 
 void CarData::onCollisionStay(const Collision& collision) {

@@ -163,7 +163,8 @@ void CarData::spinWheels(float degrees) {
     if (wheel) wheel->rotate(Vector3::right(), degrees, Transform::Space::Self);
 }
 
-void CarData::controlCar() {
+void CarData::controlCar(const DriveInput& input) {
+  axis = input.steer;
   Rigidbody* body = rigidbody();
   if (!body) return;
   Vector3 v = body->velocity();
@@ -176,8 +177,8 @@ void CarData::controlCar() {
   if (wheelFL) wheelFL->setSteerAngle(currentSteerAngle * axis);
   if (wheelFR) wheelFR->setSteerAngle(currentSteerAngle * axis);
 
-  if (axis < -PlayerCarController::ASSIST_AXIS || axis > PlayerCarController::ASSIST_AXIS)
-    if (auto* player = dynamic_cast<PlayerCarController*>(carController.get())) player->changeCarDirection();
+  if (carController && (axis < -PlayerCarController::ASSIST_AXIS || axis > PlayerCarController::ASSIST_AXIS))
+    carController->changeCarDirection();
 
   if (isBrake) {
     if (isRunningBackward) {
@@ -194,9 +195,9 @@ void CarData::controlCar() {
     return;
   }
 
-  if (auto* player = dynamic_cast<PlayerCarController*>(carController.get()); player && player->game) {
-    setShown(player->game->leftTrail, false);
-    setShown(player->game->rightTrail, false);
+  if (carController) {
+    setShown(carController->leftTrail(), false);
+    setShown(carController->rightTrail(), false);
   }
 
   if (topSpeed > currentSpeed) {
@@ -208,9 +209,7 @@ void CarData::controlCar() {
 }
 
 void CarData::makeTrail() {
-  auto* player = dynamic_cast<PlayerCarController*>(carController.get());
-  Game* game = player ? player->game : nullptr;
-  if (!game) return;
+  if (!carController) return;
   // The rear-left wheel carries the right trail and the rear-right wheel the left one. A wheel
   // off the ground has no contact to mark: its trail is hidden rather than put at the origin.
   auto place = [this](WheelCollider* wheel, GameObject* trail) {
@@ -223,8 +222,8 @@ void CarData::makeTrail() {
     trail->transform().setPosition(point + transform().forward() * TRAIL_AHEAD);
     setShown(trail, true);
   };
-  place(wheelRL, game->rightTrail);
-  place(wheelRR, game->leftTrail);
+  place(wheelRL, carController->rightTrail());
+  place(wheelRR, carController->leftTrail());
 }
 
 void CarData::runningForward() {
@@ -233,8 +232,7 @@ void CarData::runningForward() {
   setRearBrakeTorque(0);
   torque = maxTorque;
   // The tyre sound lasts only while the brake is held.
-  if (auto* player = dynamic_cast<PlayerCarController*>(carController.get()))
-    if (SoundManager* sounds = player->soundManager()) sounds->stopBrake();
+  if (carController) carController->onBrakeReleased();
 }
 
 void CarData::runningBackward() { isBrake = true; }
@@ -254,7 +252,7 @@ void CarData::activateNitro(bool on) {
     setShown(nitro, true);
     isNitroUsing = true;
     setNitroEffects(true);
-    if (auto* player = dynamic_cast<PlayerCarController*>(carController.get())) player->isNitroUsed = true;
+    if (carController) carController->onNitroFired();
     return;
   }
   setNitroEffects(false);

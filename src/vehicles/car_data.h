@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "vehicles/base_car_controller.h"
+#include "vehicles/drive_input.h"
 
 class Camera;
 class Collider;
@@ -58,8 +59,9 @@ class CarData : public Component {
   void initCar(bool isPlayer);
   // The player's stats from the selected car and its upgrades.
   void initPlayerCarData();
-  // The player's driving step; once per physics step from PlayerCarController.
-  void controlCar();
+  // The player's driving step with this step's steering; once per physics step from
+  // PlayerCarController. The brake and nitro act when pressed (UpdateTorque, activateNitro).
+  void controlCar(const DriveInput& input);
   // Shows the race's skid trails at the rear wheels' ground contacts.
   void makeTrail();
   // Releases the brake (and reversing); the drive torque becomes maxTorque.
@@ -103,7 +105,6 @@ class CarData : public Component {
   void onCollisionExit(const Collision& collision) override;
 
  private:
-  friend class PlayerCarController;
   void findParts();
   void setRearMotorTorque(float value);
   void setRearBrakeTorque(float value);

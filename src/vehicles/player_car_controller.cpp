@@ -49,15 +49,22 @@ SoundManager* PlayerCarController::soundManager() const {
   return carData.gameObject().scene().findComponent<SoundManager>();
 }
 
+void PlayerCarController::onBrakeReleased() {
+  if (SoundManager* sounds = soundManager()) sounds->stopBrake();
+}
+
+GameObject* PlayerCarController::leftTrail() const { return game ? game->leftTrail : nullptr; }
+GameObject* PlayerCarController::rightTrail() const { return game ? game->rightTrail : nullptr; }
+
 void PlayerCarController::frameStep() {
   float dt = Time::deltaTime();
   applyDriveInput(DriveInput::read());
   updateNitro(dt);
-  if (carData.currentSpeed * SHOWN_SPEED_FACTOR >= TOP_SPEED_SHOWN)
+  if (carData.CurrentSpeed() * SHOWN_SPEED_FACTOR >= TOP_SPEED_SHOWN)
     if (AchievementProfile* achievements = ProfileManager::achievementProfile.get())
       achievements->setIsReachTopSpeed(true);
   updateStuck(dt);
-  if (SoundManager* sounds = soundManager()) sounds->setEngineSpeed(carData.speedRate);
+  if (SoundManager* sounds = soundManager()) sounds->setEngineSpeed(carData.SpeedRate());
 }
 
 void PlayerCarController::applyDriveInput(const DriveInput& input) {
@@ -77,15 +84,16 @@ void PlayerCarController::applyDriveInput(const DriveInput& input) {
 }
 
 void PlayerCarController::steer(float h) {
-  carData.axis = (h >= SENTIVITY || h <= -SENTIVITY) ? h : 0.0f;
+  command.steer = (h >= SENTIVITY || h <= -SENTIVITY) ? h : 0.0f;
+  carData.setAxis(command.steer);
 }
 
 void PlayerCarController::updateNitro(float dt) {
   // The bar refills one unit a second, burning or not.
-  carData.setNitroBar(carData.nitroBar + dt);
-  if (!carData.isNitroUsing) return;
-  carData.setNitroBar(carData.nitroBar - dt * carData.nitroRate);
-  if (carData.nitroBar <= 0) carData.activateNitro(false);
+  carData.setNitroBar(carData.NitroBar() + dt);
+  if (!carData.IsNitroUsing()) return;
+  carData.setNitroBar(carData.NitroBar() - dt * carData.NitroRate());
+  if (carData.NitroBar() <= 0) carData.activateNitro(false);
 }
 
 void PlayerCarController::updateStuck(float dt) {
@@ -111,13 +119,13 @@ void PlayerCarController::physicsStep() {
   };
   steerVisible(carData.wheelFLtrans, carData.wheelFL);
   steerVisible(carData.wheelFRtrans, carData.wheelFR);
-  carData.controlCar();
+  carData.controlCar(command);
 }
 
 void PlayerCarController::UpdateTorque(bool isBrake) {
   if (isBrake) {
     if (SoundManager* sounds = soundManager()) sounds->playBrake();
-    carData.isBrake = true;
+    carData.runningBackward();
   } else {
     carData.runningForward();
   }
@@ -140,9 +148,9 @@ void PlayerCarController::processItem(Collider& item) {
   const std::string& name = object.name();
   SoundManager* sounds = soundManager();
   if (name == "BlueNitro") {
-    carData.setNitroBar(carData.nitroBar + BLUE_NITRO_CHARGE);
+    carData.setNitroBar(carData.NitroBar() + BLUE_NITRO_CHARGE);
   } else if (name == "RedNitro") {
-    carData.setNitroBar(carData.nitroBar + RED_NITRO_CHARGE);
+    carData.setNitroBar(carData.NitroBar() + RED_NITRO_CHARGE);
   } else if (name == "Dollar") {
     dollar += GameData::isDoubleReward ? DOLLAR_COINS_WITH_DOUBLE_REWARD : DOLLAR_COINS;
   } else {

@@ -40,10 +40,14 @@ class PlayerCarController : public BaseCarController {
 
   // Brake pressed (true) or released (false); the touch controls' and the keys' brake.
   void UpdateTorque(bool isBrake);
-  void processItem(Collider& item);
-  void reachCheckPoint(Collider& checkPoint);
-  void collisionOther(const Collision& collision);
-  void changeCarDirection();
+  void processItem(Collider& item) override;
+  void reachCheckPoint(Collider& checkPoint) override;
+  void collisionOther(const Collision& collision) override;
+  void changeCarDirection() override;
+  void onNitroFired() override { isNitroUsed = true; }
+  void onBrakeReleased() override;
+  GameObject* leftTrail() const override;
+  GameObject* rightTrail() const override;
 
   // The keys' and controller's commands of one frame; frameStep feeds it DriveInput::read().
   // Brake and nitro act on their press and release, as the touch buttons do.
@@ -57,6 +61,7 @@ class PlayerCarController : public BaseCarController {
   void updateNitro(float dt);
   void updateStuck(float dt);
 
+  DriveInput command;  // this frame's steering after the dead zone, for the physics steps
   bool brakeKeyHeld = false;
   bool nitroKeyHeld = false;
 };

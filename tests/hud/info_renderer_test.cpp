@@ -20,7 +20,7 @@ TEST_F(HudTest, ReadoutsForEachModeWhileTheRaceRuns) {
   menu->setPlayerOrder(2);
   menu->setIsWrongWay(false);
   playerData().rigidbody()->setVelocity({33.4f, 0, 0});
-  playerData().controlCar();
+  playerData().controlCar(DriveInput{});
   playerController().numberCheckPoint = 2;
 
   const struct {
