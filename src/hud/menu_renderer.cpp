@@ -4,6 +4,7 @@
 #include "hud/play_menu.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_screen.h"
+#include "race/car_manager.h"
 #include "race/game.h"
 #include "vehicles/drive_input.h"
 
@@ -26,9 +27,21 @@ void MenuRenderer::initMiniMap() {
   updateScale();
   playMenu = std::make_unique<PlayMenu>(*this);
   infoRenderer = std::make_unique<InfoRenderer>(*this);
+  panelsCarManager = game ? game->carManager.get() : nullptr;
+}
+
+void MenuRenderer::followRace() {
+  const CarManager* cars = game ? game->carManager.get() : nullptr;
+  if (!cars) return;
+  if (cars != panelsCarManager) initMiniMap();
+  if (cars->standings.updates == standingsRead) return;
+  standingsRead = cars->standings.updates;
+  playerOrder = cars->standings.playerOrder;
+  isWrongWay = cars->standings.isWrongWay;
 }
 
 void MenuRenderer::onGUI() {
+  followRace();
   updateScale();
   GUI::setMatrix(GUI::scaleMatrix(static_cast<float>(GuiScreen::width()) / REFERENCE_WIDTH,
                                   static_cast<float>(GuiScreen::height()) / REFERENCE_HEIGHT));

@@ -3,7 +3,8 @@
 // the countdown and the race it stretches the 800 x 480 reference space over the screen and
 // draws its two panels, the touch controls with the minimap (PlayMenu) and over them the race
 // information (InfoRenderer); in any other state it draws nothing. A pause key released in a
-// running race pauses it. The standings write the player's place and wrong-way flag here.
+// running race pauses it. Each pass first takes the player's place and wrong-way flag from the
+// standings the race wrote since the last pass, and makes the panels once the race has its cars.
 #include <memory>
 
 #include "platform/core/component.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/gui_screen.h"
 #include "platform/gui/image_source.h"
 
+class CarManager;
 class Game;
 class PlayMenu;
 class InfoRenderer;
@@ -42,7 +44,8 @@ class MenuRenderer : public Component {
   MenuRenderer();
   ~MenuRenderer() override;
 
-  // Creates the two panels; once the race controller's car manager and map exist.
+  // Creates the two panels; once the race controller's car manager and map exist (the first
+  // GUI pass after that does it when nobody else has).
   void initMiniMap();
 
   bool IsWrongWay() const { return isWrongWay; }
@@ -59,7 +62,11 @@ class MenuRenderer : public Component {
 
  private:
   std::unique_ptr<PlayMenu> playMenu;
+  void followRace();
+
   std::unique_ptr<InfoRenderer> infoRenderer;
+  const CarManager* panelsCarManager = nullptr;  // the car manager the panels were made over
+  int standingsRead = 0;                         // RaceStandings::updates last taken
   bool isWrongWay = false;
   int playerOrder = 1;  // 1 = leading
 };

@@ -11,7 +11,7 @@
 #include "race/car_manager.h"
 #include "race/game.h"
 #include "race/game_data.h"
-#include "race/race_links.h"
+#include "vehicles/player_car_controller.h"
 
 namespace {
 void setText(Text* text, const std::string& value) {
@@ -83,7 +83,7 @@ RaceResult ResultScreen::readResult() const {
   if (cars) {
     r.place = cars->finishingPlace();
     if (CarInfo* info = cars->playerInfo()) r.lapsLeft = info->NumberRaces();
-    r.dollar = RaceLinks::dollarOf(cars->playerCarController);
+    r.dollar = cars->playerCarController ? cars->playerCarController->dollar : 0;
   }
   return r;
 }

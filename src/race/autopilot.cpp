@@ -8,16 +8,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/wheel_collider.h"
 #include "race/car_manager.h"
 #include "race/game.h"
 #include "race/path.h"
 #include "race/path_changing_controller.h"
-#include "race/race_links.h"
-
-#if CIRCUITSIX_HAS_PHYSICS
-#include "platform/physics/physics.h"
-#include "platform/physics/wheel_collider.h"
-#endif
+#include "vehicles/car_data.h"
 
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
@@ -56,9 +53,8 @@ struct CarGrip {
   float lateral = 0, braking = 0, wheelbase = 0;
 };
 
-CarGrip readGrip([[maybe_unused]] GameObject& car) {
+CarGrip readGrip(GameObject& car) {
   CarGrip grip;
-#if CIRCUITSIX_HAS_PHYSICS
   std::vector<WheelCollider*> wheels = car.getComponentsInChildren<WheelCollider>();
   if (wheels.size() < 4) return grip;
   struct Reading {
@@ -83,19 +79,16 @@ CarGrip readGrip([[maybe_unused]] GameObject& car) {
   grip.lateral = side / load * kGravity;
   grip.braking = rearBrake / load * kGravity;
   grip.wheelbase = (r[r.size() - 1].z + r[r.size() - 2].z - r[0].z - r[1].z) * 0.5f;
-#endif
   return grip;
 }
 
-RacingLine::FreeRoad probeWalls([[maybe_unused]] const Vector3& point, [[maybe_unused]] const Vector3& right) {
+RacingLine::FreeRoad probeWalls(const Vector3& point, const Vector3& right) {
   RacingLine::FreeRoad free{kOpenRoad, kOpenRoad};
-#if CIRCUITSIX_HAS_PHYSICS
   // The waypoints ride a unit above the road; the rays go half way down, under a wall's top.
   const Vector3 origin = point - Vector3::up() * 0.5f;
   RaycastHit hit;
   if (Physics::raycast(origin, right, kProbeReach, hit, 1 << kWallLayer)) free.right = hit.distance;
   if (Physics::raycast(origin, -right, kProbeReach, hit, 1 << kWallLayer)) free.left = hit.distance;
-#endif
   return free;
 }
 }  // namespace
@@ -158,8 +151,7 @@ void Autopilot::prepare(GameObject& car, const Path& main) {
   index_ = -1;
 }
 
-float Autopilot::steeringPerAxis([[maybe_unused]] GameObject& car, float speed) {
-#if CIRCUITSIX_HAS_PHYSICS
+float Autopilot::steeringPerAxis(GameObject& car, float speed) {
   // The front wheels show what the last axis gave: the car's steering falls with its speed.
   if (std::fabs(axis_) > 0.25f) {
     WheelCollider* front = nullptr;
@@ -173,7 +165,6 @@ float Autopilot::steeringPerAxis([[maybe_unused]] GameObject& car, float speed) 
     }
     if (front && std::fabs(front->steerAngle()) > 0.1f) steerPerAxis_ = std::fabs(front->steerAngle() / axis_);
   }
-#endif
   if (steerPerAxis_ > 0) return steerPerAxis_;
   return Mathf::lerp(kLowSteer, kHighSteer, speed / kTypicalTopSpeed);
 }
@@ -288,7 +279,8 @@ void Autopilot::update() {
     running_ = true;
   }
 
-  const float speed = RaceLinks::currentSpeedOf(car);
+  const CarData* data = car->getComponent<CarData>();
+  const float speed = data ? data->CurrentSpeed() : 0;
   const Vector3 position = car->transform().position();
   const Vector3 velocity = hasLastPosition_ ? flat(position - lastPosition_) / dt : Vector3::zero();
   lastPosition_ = position;
@@ -302,7 +294,7 @@ void Autopilot::update() {
   else
     c = followSidePath(*car, *main, info->NextWaypoint(), speed);
   // Nitro is fired by the key going down, with enough in the bar.
-  c.nitro = c.nitro && !nitro_ && !RaceLinks::isNitroUsingOf(car) && RaceLinks::nitroBarOf(car) >= nitroMinimumBar;
+  c.nitro = c.nitro && !nitro_ && data && !data->IsNitroUsing() && data->NitroBar() >= nitroMinimumBar;
 
   // Progress is the record's remaining distance shrinking. A car that makes none first backs
   // out (the held brake reverses it) with the wheels turned the other way; if that does not

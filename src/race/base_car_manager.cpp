@@ -12,11 +12,14 @@
 #include "race/game.h"
 #include "race/id_pool.h"
 #include "race/map.h"
-#include "race/race_links.h"
-
-#if CIRCUITSIX_HAS_NAVIGATION
 #include "platform/navigation/nav_mesh_agent.h"
-#endif
+#include "platform/navigation/nav_mesh_obstacle.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/render/camera.h"
+#include "vehicles/car_data.h"
+#include "vehicles/enemy_car_controller.h"
+#include "vehicles/player_car_controller.h"
 
 namespace {
 constexpr std::array<const char*, GameData::CAR_COUNT> kTemplateNames = {
@@ -34,6 +37,42 @@ void setLayerRecursively(GameObject& object, int layer) {
   for (Transform* child : object.transform().children()) setLayerRecursively(child->gameObject(), layer);
 }
 
+// The driver "initCar" gave the car, when it is of the kind asked for.
+PlayerCarController* playerControllerOf(GameObject* car) {
+  CarData* data = car ? car->getComponent<CarData>() : nullptr;
+  if (!data || !data->carController || !data->carController->isPlayer()) return nullptr;
+  return static_cast<PlayerCarController*>(data->carController.get());
+}
+EnemyCarController* enemyControllerOf(GameObject* car) {
+  CarData* data = car ? car->getComponent<CarData>() : nullptr;
+  if (!data || !data->carController || data->carController->isPlayer()) return nullptr;
+  return static_cast<EnemyCarController*>(data->carController.get());
+}
+
+// Opponents are moved by their agent: no rigid body, wheels disabled.
+void removeWheelPhysics(GameObject& car) {
+  if (auto* body = car.getComponent<Rigidbody>()) destroy(*body);
+  if (auto* data = car.getComponent<CarData>())
+    for (WheelCollider* wheel : {data->wheelFL, data->wheelFR, data->wheelRL, data->wheelRR})
+      if (wheel) wheel->setEnabled(false);
+}
+
+// The agent with the difficulty of opponent id and the opponents' agent settings.
+NavMeshAgent& addEnemyAgent(GameObject& car, int id, int templateId) {
+  auto& agent = car.addComponent<NavMeshAgent>();
+  BaseCarManager::initEnemyDifficulty(agent, id);
+  agent.setAngularSpeed(720);
+  agent.setAutoBraking(false);
+  agent.setAutoTraverseOffMeshLink(false);
+  agent.setRadius(2.5f);
+  agent.setHeight(3);
+  // These two bodies sit lower on their wheels.
+  if (templateId == static_cast<int>(CAR_NAME::PORSCHE_911) ||
+      templateId == static_cast<int>(CAR_NAME::MASERATI_GRAN_TURISMO))
+    agent.setBaseOffset(0.6f);
+  return agent;
+}
+
 int selectedCar() {
   return ProfileManager::userProfile ? ProfileManager::userProfile->SelectedCar() : 0;
 }
@@ -46,9 +85,9 @@ BaseCarManager::BaseCarManager(Game* game_, AdoptCars, std::vector<GameObject*> 
   enemyCarController.assign(carList.size(), nullptr);
   if (!carList.empty()) {
     playerscar = carList[0];
-    playerCarController = RaceLinks::playerControllerOf(carList[0]);
+    playerCarController = playerControllerOf(carList[0]);
   }
-  for (size_t j = 1; j < carList.size(); ++j) enemyCarController[j] = RaceLinks::enemyControllerOf(carList[j]);
+  for (size_t j = 1; j < carList.size(); ++j) enemyCarController[j] = enemyControllerOf(carList[j]);
 }
 
 BaseCarManager::~BaseCarManager() {
@@ -84,14 +123,10 @@ BaseCarManager::EnemyDrive BaseCarManager::drawEnemyDifficulty(int id) {
   return {d.speedBase - 7 * id - r, Random::range(5, d.accelerationBound)};
 }
 
-void BaseCarManager::initEnemyDifficulty([[maybe_unused]] NavMeshAgent& agent, [[maybe_unused]] int id) {
+void BaseCarManager::initEnemyDifficulty(NavMeshAgent& agent, int id) {
   const EnemyDrive drive = drawEnemyDifficulty(id);
-#if CIRCUITSIX_HAS_NAVIGATION
   agent.setSpeed(static_cast<float>(drive.speed));
   agent.setAcceleration(static_cast<float>(drive.acceleration));
-#else
-  (void)drive;
-#endif
 }
 
 namespace {
@@ -148,11 +183,11 @@ void BaseCarManager::initCar() {
     playerscar = player;
     setLayerRecursively(*player, PLAYER_LAYER);
     player->sendMessage("initCar", true);
-    playerCarController = RaceLinks::playerControllerOf(player);
+    playerCarController = playerControllerOf(player);
     const MAP_NAME m = GameData::selectedMap;
     if (m == MAP_NAME::TOKYO || m == MAP_NAME::HANOI || m == MAP_NAME::CHINA)
-      RaceLinks::setRotationConstraints(player, kFreezeRotationXZ);
-    RaceLinks::addObstacle(player, 2, 3);
+      if (auto* body = player->getComponent<Rigidbody>()) body->setConstraints(kFreezeRotationXZ);
+    player->addComponent<NavMeshObstacle>(2.0f, 3.0f);
   }
 
   enemyCarController.assign(carList.size(), nullptr);
@@ -167,11 +202,11 @@ void BaseCarManager::initCar() {
     enemy->setName("Enemy_" + std::to_string(j));
     setLayerRecursively(*enemy, ENEMY_LAYER);
     enemy->sendMessage("initCar", false);
-    RaceLinks::removeWheelPhysics(enemy);
-    NavMeshAgent* agent = RaceLinks::addEnemyAgent(enemy, j, t);
-    EnemyCarController* controller = RaceLinks::enemyControllerOf(enemy);
+    removeWheelPhysics(*enemy);
+    NavMeshAgent& agent = addEnemyAgent(*enemy, j, t);
+    EnemyCarController* controller = enemyControllerOf(enemy);
     enemyCarController[static_cast<size_t>(j)] = controller;
-    RaceLinks::setEnemyAgent(controller, agent);
+    if (controller) controller->setAgent(&agent);
   }
 }
 
@@ -187,13 +222,14 @@ void BaseCarManager::initCarInfo() {
 
 void BaseCarManager::setTarget() {
   if (!game || carList.empty() || !carList[0]) return;
-  RaceLinks::setCameraTarget(game->maincam, &carList[0]->transform());
+  if (game->maincam) game->maincam->gameObject().sendMessage("setTarget", &carList[0]->transform());
 }
 
 void BaseCarManager::startCar() {
-  if (!carList.empty()) RaceLinks::releaseBrake(carList[0]);
+  if (CarData* player = carList.empty() || !carList[0] ? nullptr : carList[0]->getComponent<CarData>())
+    player->runningForward();
   isBrake = false;
-  for (size_t j = 1; j < enemyCarController.size(); ++j) RaceLinks::startEnemy(enemyCarController[j]);
+  for (size_t j = 1; j < enemyCarController.size(); ++j) if (enemyCarController[j]) enemyCarController[j]->startCar();
 }
 
 Transform* BaseCarManager::getCameraPathTarget() const {
@@ -201,7 +237,10 @@ Transform* BaseCarManager::getCameraPathTarget() const {
 }
 
 void BaseCarManager::respawnPlayerCar() {
-  RaceLinks::clearStuck(playerCarController);
+  if (playerCarController) {
+    playerCarController->stuckTime = 0;
+    playerCarController->isStuck = false;
+  }
   GameObject* player = playerCar();
   CarInfo* info = playerInfo();
   if (!player || !info) return;
@@ -211,16 +250,16 @@ void BaseCarManager::respawnPlayerCar() {
   player->transform().setPosition({(c.x + n.x) / 2, c.y + 2, (c.z + n.z) / 2});
   const Vector3 along = n - c;
   if (along.sqrMagnitude() > 0) player->transform().setRotation(Quaternion::lookRotation(along));
-  RaceLinks::setVelocity(player, Vector3::zero());
+  if (auto* body = player->getComponent<Rigidbody>()) body->setVelocity(Vector3::zero());
 }
 
 PathChangingController* BaseCarManager::playerPathChanger() const {
-  return playerCarController ? RaceLinks::pathChangerOf(playerCarController) : ownPathChanger;
+  return playerCarController ? playerCarController->pathChanger : ownPathChanger;
 }
 
 void BaseCarManager::setPlayerPathChanger(PathChangingController* pathChanger) {
   if (playerCarController)
-    RaceLinks::setPathChanger(playerCarController, pathChanger);
+    playerCarController->pathChanger = pathChanger;
   else
     ownPathChanger = pathChanger;
 }

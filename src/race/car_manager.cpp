@@ -7,7 +7,8 @@
 #include "race/map.h"
 #include "race/path.h"
 #include "race/path_changing_controller.h"
-#include "race/race_links.h"
+#include "vehicles/enemy_car_controller.h"
+#include "vehicles/player_car_controller.h"
 
 CarManager::CarManager(Game* game_) : BaseCarManager(game_), tempDistance(std::make_unique<CarDistance>(0)) {
   initCar();
@@ -29,10 +30,12 @@ void CarManager::Update() {
   // One verdict per race: the finishing view keeps the state RUNNING for a while.
   if (!game || !game->isVerdictGiven()) checkGameOverCondition();
   for (size_t id = 1; id < enemyCarController.size(); ++id)
-    RaceLinks::setEnemyOrder(enemyCarController[id], getOrder(static_cast<int>(id)));
+    if (EnemyCarController* enemy = enemyCarController[id]) enemy->setOrder(getOrder(static_cast<int>(id)));
   if (game) {
     CarInfo* player = playerInfo();
-    RaceLinks::showStandings(game->menuRenderer, getOrder(0), player && player->isWrongWay());
+    standings.playerOrder = getOrder(0);
+    standings.isWrongWay = player && player->isWrongWay();
+    ++standings.updates;
   }
   sortStandings();
 }
@@ -82,7 +85,7 @@ void CarManager::checkGameOverCondition() {
   game->setReward(0);
   verdictPlace = getOrder(0);
   if (GameData::selectedMode == GAME_MODE::CHECK_POINT &&
-      RaceLinks::checkPointsOf(playerCarController) < GameData::numberCheckpoints) {
+      (playerCarController ? playerCarController->numberCheckPoint : 0) < GameData::numberCheckpoints) {
     game->loseGame();
     return;
   }

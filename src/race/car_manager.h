@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "race/base_car_manager.h"
+#include "race/race_standings.h"
 
 class GameObject;
 class PathChangingController;
@@ -38,4 +39,6 @@ class CarManager : public BaseCarManager {
   // Stars of a career place (3, 2, 1); 0 for any other place.
   static int starsForPlace(int place);
   int verdictPlace = 0;  // 0 until the verdict
+  // The player's place and wrong-way flag for the display, written by Update.
+  RaceStandings standings;
 };

@@ -8,14 +8,19 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/image_effects.h"
+#include "platform/render/material.h"
 #include "platform/store/player_prefs.h"
 #include "profile/profile_manager.h"
 #include "profile/quality_levels.h"
+#include "profile/saturating_add.h"
 #include "race/car_manager.h"
 #include "race/game_data.h"
 #include "race/map.h"
-#include "race/race_links.h"
-#include "profile/saturating_add.h"
+#include "vehicles/camera_controller.h"
+#include "vehicles/player_car_controller.h"
+#include "vehicles/sound_manager.h"
 
 namespace {
 // Share of the music volume the race plays its music at.
@@ -77,7 +82,6 @@ void Game::start() {
   reward = 0;
   verdictGiven = false;
   carManager = std::make_unique<CarManager>(this);
-  RaceLinks::initMiniMap(menuRenderer);
   applyGraphicsQuality();
   paintPlayerCar();
 }
@@ -100,7 +104,10 @@ void Game::applyGraphicsQuality() {
     quality.setQualityLevel(static_cast<int>(i), true);
     quality.setAntiAliasing(antiAliasing);
   }
-  RaceLinks::setGlow(maincam, q == 2);
+  if (GlowEffect* glow = maincam ? maincam->gameObject().getComponent<GlowEffect>() : nullptr) {
+    glow->setEnabled(q == 2);
+    if (q == 2) glow->blurIterations = 3;
+  }
 }
 
 void Game::paintPlayerCar() {
@@ -110,7 +117,7 @@ void Game::paintPlayerCar() {
   if (c < 0 || c >= static_cast<int>(user->CarProfile().size())) return;
   const int colorId = user->CarProfile()[static_cast<size_t>(c)].Color();
   if (c < static_cast<int>(colorMaterial.size()))
-    RaceLinks::paint(colorMaterial[static_cast<size_t>(c)], GameData::GetCarColor(colorId));
+    if (Material* paint = colorMaterial[static_cast<size_t>(c)]) paint->setColor(Material::kColor, GameData::GetCarColor(colorId));
   Debug::log(std::to_string(colorId));
 }
 
@@ -118,7 +125,7 @@ void Game::update() {
   switch (gameState) {
     case GAME_STATE::START:
       deltaTime += Time::deltaTime() / COUNTDOWN_DIVISOR;
-      if (deltaTime > 0) RaceLinks::playCountDown(soundManager);
+      if (deltaTime > 0 && soundManager) soundManager->playCountDown();
       if (deltaTime > COUNTDOWN_END) {
         gameState = GAME_STATE::RUNNING;
         if (carManager) {
@@ -126,7 +133,7 @@ void Game::update() {
           carManager->startCar();
         }
         deltaTime = 0;
-        RaceLinks::playEngine(soundManager);
+        if (soundManager) soundManager->playEngine();
       }
       break;
     case GAME_STATE::RUNNING:
@@ -145,7 +152,7 @@ void Game::pauseGame() {
   if (gameState != GAME_STATE::RUNNING || verdictGiven) return;
   gameState = GAME_STATE::PAUSE;
   Time::setTimeScale(0);
-  RaceLinks::stopEngine(soundManager);
+  if (soundManager) soundManager->stopEngine();
   showInterstitial();
   show(PausedWindow, true);
 }
@@ -153,7 +160,7 @@ void Game::pauseGame() {
 void Game::resumeGame() {
   gameState = GAME_STATE::RUNNING;
   Time::setTimeScale(1);
-  RaceLinks::playEngine(soundManager);
+  if (soundManager) soundManager->playEngine();
   show(PausedWindow, false);
 }
 
@@ -181,14 +188,15 @@ void Game::mywin() {
   if (gameState == GAME_STATE::WIN) return;
   show(camera_cube, false);
   setChaseCameraEnabled(true);
-  RaceLinks::stopEngine(soundManager);
+  if (soundManager) soundManager->stopEngine();
   Time::setTimeScale(0);
   gameState = GAME_STATE::WIN;
 
   PlayerCarController* player = carManager ? carManager->playerCarController : nullptr;
   auto& user = ProfileManager::userProfile;
   auto& achievements = ProfileManager::achievementProfile;
-  if (user) user->setCash(saturatingAdd(user->Cash(), RaceLinks::dollarOf(player)));
+  const int dollar = player ? player->dollar : 0;
+  if (user) user->setCash(saturatingAdd(user->Cash(), dollar));
   if (GameData::isDoubleReward) reward = saturatingAdd(reward, reward);
   if (GameData::level == -1) {
     if (user) user->setCash(saturatingAdd(user->Cash(), reward));
@@ -198,7 +206,7 @@ void Game::mywin() {
     if (level >= 0 && level < static_cast<int>(user->MapProfile().size()) &&
         user->MapProfile()[static_cast<size_t>(level)].LastReward() > 0)
       user->setCash(saturatingAdd(user->Cash(), static_cast<int>(static_cast<float>(reward) * kCareerRewardShare)));
-    if (!RaceLinks::isNitroUsedOf(player) && achievements) achievements->setIsNitroUsed(false);
+    if (!(player && player->isNitroUsed) && achievements) achievements->setIsNitroUsed(false);
     user->calculateStar();
   }
   flushStore();
@@ -209,16 +217,20 @@ void Game::loseGame() {
   if (verdictGiven) return;
   verdictGiven = true;
   showInterstitial();
-  RaceLinks::stopEngine(soundManager);
+  if (soundManager) soundManager->stopEngine();
   PlayerCarController* player = carManager ? carManager->playerCarController : nullptr;
-  if (auto& user = ProfileManager::userProfile) user->setCash(saturatingAdd(user->Cash(), RaceLinks::dollarOf(player)));
+  const int dollar = player ? player->dollar : 0;
+  if (auto& user = ProfileManager::userProfile) user->setCash(saturatingAdd(user->Cash(), dollar));
   flushStore();
   Time::setTimeScale(0);
   gameState = GAME_STATE::LOSE;
   show(FailedWindow, true);
 }
 
-void Game::setChaseCameraEnabled(bool enabled) { RaceLinks::setChaseCameraEnabled(maincam, enabled); }
+void Game::setChaseCameraEnabled(bool enabled) {
+  if (CameraController* chase = maincam ? maincam->gameObject().getComponent<CameraController>() : nullptr)
+    chase->setEnabled(enabled);
+}
 
 void Game::showInterstitial() {
   AdNetwork::preloadInterstitial();

@@ -6,7 +6,7 @@
 #include "profile/profile_manager.h"
 #include "race/car_manager.h"
 #include "race/game.h"
-#include "race/race_links.h"
+#include "vehicles/player_car_controller.h"
 
 std::string RaceSummary::stateName(int gameState) {
   switch (static_cast<GAME_STATE>(gameState)) {
@@ -42,8 +42,10 @@ RaceSummary RaceSummary::capture() {
       s.laps = GameData::numberRaces - player->NumberRaces();
       if (GameData::selectedMode == GAME_MODE::NORMAL && s.laps > GameData::numberRaces) s.laps = GameData::numberRaces;
     }
-    s.checkpoints = RaceLinks::checkPointsOf(manager->playerCarController);
-    s.dollar = RaceLinks::dollarOf(manager->playerCarController);
+    if (const PlayerCarController* controller = manager->playerCarController) {
+      s.checkpoints = controller->numberCheckPoint;
+      s.dollar = controller->dollar;
+    }
     const DriveRecord& drive = manager->driveRecord;
     s.resets = drive.resets;
     s.airborne_max = drive.airborneMax;

@@ -7,16 +7,12 @@
 #include "content/world/world_textures.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "race/game.h"
-
-#if CIRCUITSIX_HAS_HUD
 #include "hud/hud_textures.h"
 #include "hud/menu_renderer.h"
-#endif
+#include "race/game.h"
 
-GameObject* buildRaceDisplay(Scene& scene, const MapData& data, [[maybe_unused]] Game& game) {
+GameObject* buildRaceDisplay(Scene& scene, const MapData& data, Game& game) {
   GameObject& display = scene.createObject("MenuRenderer");
-#if CIRCUITSIX_HAS_HUD
   std::vector<Vector2> line;
   if (!data.centrelines.empty())
     for (const RoadSample& s : data.circuitLine().samples) line.push_back({s.position.x, s.position.z});
@@ -26,8 +22,5 @@ GameObject* buildRaceDisplay(Scene& scene, const MapData& data, [[maybe_unused]]
   menu.game = &game;
   HudTextures::assign(menu, WorldTextures::artLibrary(), &miniMap);
   game.menuRenderer = &menu;
-#else
-  (void)data;
-#endif
   return &display;
 }
