@@ -91,7 +91,7 @@ void CrowdUpdateOfSixAgents(benchmark::State& state) {
         next[i] = (next[i] + 1) % 3;
         agents[i]->setDestination(points[next[i]]);
       }
-    nav.frameStep(1.0f / 60);
+    nav.fixedStep(0.02f);
   }
   benchmark::DoNotOptimize(agents[0]->transform().position());
   Engine::instance().reset();

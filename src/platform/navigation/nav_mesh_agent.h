@@ -1,6 +1,6 @@
 #pragma once
 // A component that walks its object over the scene's navigation mesh toward a destination.
-// Moved once per frame in scaled time: the object's position becomes the agent's position plus
+// Moved once per fixed step in scaled time: the object's position becomes the agent's position plus
 // baseOffset up, and its rotation turns about the world up axis toward the velocity at no more
 // than angularSpeed. The agent's horizontal speed never exceeds speed.
 #include "platform/core/component.h"

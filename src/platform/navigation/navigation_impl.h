@@ -17,7 +17,7 @@ struct NavAgentRecord {
   NavMeshAgent* agent = nullptr;
   int id = 0;
   int crowdIndex = -1;
-  Vector3 written;      // object position written last frame
+  Vector3 written;      // object position written last step
   bool hasWritten = false;
   bool hasTarget = false;
   dtPolyRef targetRef = 0;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kMaxCrowdAgents = 64;
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPath = 4096;
-// An obstacle that jumps further than this in a frame (a respawn) is placed afresh.
+// An obstacle that jumps further than this in a step (a respawn) is placed afresh.
 constexpr float kObstacleJump = 10.0f;
 
 std::string describe(const Vector3& v) {
@@ -319,13 +319,13 @@ float NavigationWorld::pathLength(const Vector3& from, const Vector3& to) const 
 int NavigationWorld::cachedMeshCount() { return NavMeshCache::size(); }
 void NavigationWorld::clearCache() { NavMeshCache::clear(); }
 
-void NavigationWorld::frameStep(float dtSeconds) {
+void NavigationWorld::fixedStep(float dtSeconds) {
   NavigationWorldImpl& w = *impl_;
   if (!(dtSeconds > 0) || !w.crowd) return;
   std::vector<std::pair<NavAgentRecord*, Vector3>> before;
   for (auto& [id, r] : w.agents) {
     if (r->crowdIndex < 0) continue;
-    // Moved by someone else since the last frame: the agent goes where its object is.
+    // Moved by someone else since the last step: the agent goes where its object is.
     Vector3 p = r->agent->transform().position();
     if (r->hasWritten && (p - r->written).sqrMagnitude() > 1e-6f) {
       w.leaveCrowd(*r);

@@ -1,8 +1,9 @@
 #pragma once
 // The navigation of one scene: get it with scene.system<NavigationWorld>(). Holds the
-// navigation mesh and the crowd that moves every NavMeshAgent once per frame (after the update
-// hooks, in scaled time: nothing moves at time scale 0). NavMeshObstacles are in the crowd as
-// agents that do not steer, so agents avoid them.
+// navigation mesh and the crowd that moves every NavMeshAgent once per fixed step (after the
+// fixedUpdate hooks, in scaled time: nothing moves at time scale 0). The fixed rate keeps the
+// crowd's cost off the frame rate, and agents step in time with the physics cars.
+// NavMeshObstacles are in the crowd as agents that do not steer, so agents avoid them.
 //
 // Built meshes are cached for the process by the hash of their input, so reloading a race
 // scene does not build again. Bad input (no triangles) logs a line and leaves the scene
@@ -39,7 +40,7 @@ class NavigationWorld : public SceneSystem {
   static int cachedMeshCount();
   static void clearCache();
 
-  void frameStep(float dtSeconds) override;
+  void fixedStep(float dtSeconds) override;
   void componentDestroyed(Component& component) override;
 
   // Called by the navigation components.

@@ -26,8 +26,9 @@ TEST_F(NavigationTest, AgentLapsTheLoopWithinItsSpeedAndTurnRate) {
   float lastAngle = angleOnRing(a.transform().position());
   Vector3 last = a.transform().position();
   float lastYaw = yawOf(a.transform());
-  const float dt = 1.0f / 60;
-  for (int i = 0; i < 60 * 25; ++i) {
+  // Agents move once per fixed step, so a frame of one step shows a step's motion.
+  const float dt = Time::kFixedDeltaTime;
+  for (int i = 0; i < 50 * 25; ++i) {
     frame(dt);
     Vector3 p = a.transform().position();
     // The race's opponent logic: 30 units before a point, head for the next one.
