@@ -5,6 +5,11 @@
 
 #include "content/world/road_builder.h"
 
+namespace {
+long long floorDiv(long long v, long long d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+long long chunkKey(long long chunkX, long long chunkZ) { return chunkX * 1000003LL + chunkZ; }
+}  // namespace
+
 template <class Visit>
 void Footprints::cells(const Vector3& c, float yawDegrees, Vector2 h, Visit visit) const {
   const float yaw = yawDegrees * Mathf::Deg2Rad;
@@ -16,19 +21,47 @@ void Footprints::cells(const Vector3& c, float yawDegrees, Vector2 h, Visit visi
       Vector3 p = c + ax * u + az * v;
       long long cx = static_cast<long long>(std::floor(p.x / cell_));
       long long cz = static_cast<long long>(std::floor(p.z / cell_));
-      if (!visit(cx * 1000003LL + cz)) return;
+      if (!visit(cx, cz)) return;
     }
+}
+
+const Footprints::Chunk* Footprints::findChunk(long long chunkX, long long chunkZ) const {
+  const long long key = chunkKey(chunkX, chunkZ);
+  if (last_ && key == lastKey_) return last_;
+  auto it = chunks_.find(key);
+  if (it == chunks_.end()) return nullptr;
+  lastKey_ = key;
+  last_ = &it->second;
+  return last_;
+}
+
+bool Footprints::isTaken(long long cx, long long cz) const {
+  const long long chunkX = floorDiv(cx, kChunkCells), chunkZ = floorDiv(cz, kChunkCells);
+  const Chunk* chunk = findChunk(chunkX, chunkZ);
+  if (!chunk) return false;
+  const long long x = cx - chunkX * kChunkCells, z = cz - chunkZ * kChunkCells;
+  return ((*chunk)[static_cast<size_t>(z)] >> x) & 1u;
+}
+
+void Footprints::mark(long long cx, long long cz) {
+  const long long chunkX = floorDiv(cx, kChunkCells), chunkZ = floorDiv(cz, kChunkCells);
+  const long long key = chunkKey(chunkX, chunkZ);
+  Chunk& chunk = chunks_.try_emplace(key, Chunk{}).first->second;
+  lastKey_ = key;
+  last_ = &chunk;
+  const long long x = cx - chunkX * kChunkCells, z = cz - chunkZ * kChunkCells;
+  chunk[static_cast<size_t>(z)] |= std::uint64_t{1} << x;
 }
 
 bool Footprints::take(const Vector3& centre, float yawDegrees, Vector2 halfExtents) {
   bool free = true;
-  cells(centre, yawDegrees, halfExtents, [&](long long key) {
-    if (taken_.count(key)) free = false;
+  cells(centre, yawDegrees, halfExtents, [&](long long cx, long long cz) {
+    free = !isTaken(cx, cz);
     return free;
   });
   if (!free) return false;
-  cells(centre, yawDegrees, halfExtents, [&](long long key) {
-    taken_.insert(key);
+  cells(centre, yawDegrees, halfExtents, [&](long long cx, long long cz) {
+    mark(cx, cz);
     return true;
   });
   return true;

@@ -1,8 +1,10 @@
 #pragma once
 // Laying scenery out beside the roads: spots along each side at a spacing, and a record of
 // the ground already taken so pieces never overlap each other, a road or a river.
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "content/data/map_data.h"
 #include "content/world/road_index.h"
@@ -16,10 +18,20 @@ class Footprints {
   bool take(const Vector3& centre, float yawDegrees, Vector2 halfExtents);
 
  private:
+  // Taken cells as bits in square chunks: a city's scenery tests millions of cells, and a bit
+  // in the chunk the last cell fell in is far cheaper than a hash lookup per cell.
+  static constexpr int kChunkCells = 64;
+  using Chunk = std::array<std::uint64_t, kChunkCells>;  // one word per row of cells
   template <class Visit>
   void cells(const Vector3& centre, float yawDegrees, Vector2 halfExtents, Visit visit) const;
+  bool isTaken(long long cx, long long cz) const;
+  void mark(long long cx, long long cz);
+  const Chunk* findChunk(long long chunkX, long long chunkZ) const;
   float cell_;
-  std::unordered_set<long long> taken_;
+  std::unordered_map<long long, Chunk> chunks_;
+  // The chunk of the last lookup (references into the map stay valid as it grows).
+  mutable long long lastKey_ = 0;
+  mutable const Chunk* last_ = nullptr;
 };
 
 struct RoadsideSpot {
