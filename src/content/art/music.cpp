@@ -182,8 +182,8 @@ AudioClipData render(Song& song) {
 }  // namespace
 
 AudioClipData menuMusic() {
-  Song song{SAMPLE_RATE * 60 / 126, {}};  // 10500 samples per beat
-  song.buffer.assign(static_cast<size_t>(song.samplesPerBeat) * 32, 0.0f);
+  Song song{musicSamplesPerBeat(MENU_MUSIC_BPM), {}};  // 10500 samples per beat
+  song.buffer.assign(static_cast<size_t>(musicLoopSamples(MENU_MUSIC_BPM)), 0.0f);
   addHarmony(song, {{48, false}, {43, false}, {45, true}, {41, false}, {48, false}, {43, false}, {41, false}, {43, false}}, false);
   addMelody(song, Wave::Pulse50,
             "E5 - G5 E5 C6 - G5 - | D5 - G5 D5 B5 - G5 - | C5 - E5 C5 A5 - G5 E5 | F5 - A5 F5 C6 - A5 - |"
@@ -194,8 +194,8 @@ AudioClipData menuMusic() {
 }
 
 AudioClipData raceMusic() {
-  Song song{SAMPLE_RATE * 60 / 147, {}};  // 9000 samples per beat
-  song.buffer.assign(static_cast<size_t>(song.samplesPerBeat) * 32, 0.0f);
+  Song song{musicSamplesPerBeat(RACE_MUSIC_BPM), {}};  // 9000 samples per beat
+  song.buffer.assign(static_cast<size_t>(musicLoopSamples(RACE_MUSIC_BPM)), 0.0f);
   addHarmony(song, {{45, true}, {41, false}, {48, false}, {43, false}, {45, true}, {41, false}, {43, false}, {40, false}}, true);
   addMelody(song, Wave::Pulse50,
             "A5 . A5 C6 E6 . D6 C6 | A5 . A5 C6 F6 . E6 C6 | G5 . G5 C6 E6 . D6 C6 | B5 . D6 . G6 - . . |"

@@ -50,7 +50,7 @@ std::vector<int16_t> AudioClipData::toInt16() const {
 
 AudioClipData brakeSound() {
   AudioClipData clip;
-  const int n = samplesFor(0.6);
+  const int n = samplesFor(BRAKE_SECONDS);
   clip.samples.resize(n);
   Rng rng(401);
   double phase = 0.0;
@@ -86,7 +86,7 @@ AudioClipData countDownSound() {
 AudioClipData engineSound() {
   AudioClipData clip;
   clip.loop = true;
-  const int n = SAMPLE_RATE;  // exactly one second: every whole-hertz partial repeats in it
+  const int n = ENGINE_LOOP_SAMPLES;  // exactly one second: every whole-hertz partial repeats in it
   clip.samples.resize(n);
   // Noise for the exhaust rasp, low-passed around the loop twice so its filter state wraps too.
   Rng rng(411);
@@ -120,7 +120,7 @@ AudioClipData engineSound() {
 
 AudioClipData getItemSound() {
   AudioClipData clip;
-  const int n = samplesFor(0.6);
+  const int n = samplesFor(GET_ITEM_SECONDS);
   clip.samples.assign(n, 0.0f);
   const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};  // C6 E6 G6 C7
   for (int k = 0; k < 4; ++k) {
@@ -151,6 +151,17 @@ std::optional<AudioClipData> generateSound(std::string_view name) {
   if (name == "raceMusic") return raceMusic();
   Debug::log("audio: no sound named \"" + std::string(name) + "\"");
   return std::nullopt;
+}
+
+size_t soundSampleCount(std::string_view name) {
+  int n = 0;
+  if (name == "brake") n = samplesFor(BRAKE_SECONDS);
+  if (name == "countDown") n = samplesFor(COUNTDOWN_CLIP_SECONDS);
+  if (name == "engine") n = ENGINE_LOOP_SAMPLES;
+  if (name == "getItem") n = samplesFor(GET_ITEM_SECONDS);
+  if (name == "menuMusic") n = musicLoopSamples(MENU_MUSIC_BPM);
+  if (name == "raceMusic") n = musicLoopSamples(RACE_MUSIC_BPM);
+  return static_cast<size_t>(n);
 }
 
 }  // namespace art

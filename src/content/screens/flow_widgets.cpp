@@ -3,7 +3,7 @@
 #include <map>
 
 #include "content/art/art_library.h"
-#include "content/art/audio_clip.h"
+#include "content/world/sound_clips.h"
 #include "menus/loading_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -34,21 +34,7 @@ const ImageSource* picture(std::string_view name) {
   return it->second.get();
 }
 
-std::shared_ptr<const AudioClip> sound(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> made;
-  auto it = made.find(name);
-  if (it != made.end()) return it->second;
-  std::shared_ptr<const AudioClip> clip;
-  if (auto data = art::generateSound(name)) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = std::string(name);
-    c->sampleRate = data->sampleRate;
-    c->samples = std::move(data->samples);
-    clip = std::move(c);
-  }
-  made.emplace(std::string(name), clip);
-  return clip;
-}
+std::shared_ptr<const AudioClip> sound(std::string_view name) { return soundClip(name); }
 }  // namespace FlowArt
 
 namespace {

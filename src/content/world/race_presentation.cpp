@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "content/art/audio_clip.h"
 #include "content/world/draw_distance_fog.h"
+#include "content/world/sound_clips.h"
 #include "content/world/world_textures.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -25,23 +25,9 @@ namespace {
 // The race camera sits this far behind the car (units).
 constexpr float CHASE_DISTANCE = 6.5f;
 
-std::shared_ptr<const AudioClip> clip(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
-  auto it = cache.find(name);
-  if (it != cache.end()) return it->second;
-  auto made = std::make_shared<AudioClip>();
-  made->name = name;
-  if (auto data = art::generateSound(name)) {
-    made->sampleRate = data->sampleRate;
-    made->samples = std::move(data->samples);
-  }
-  cache.emplace(name, made);
-  return made;
-}
-
 AudioSource& source(Scene& scene, const std::string& name, Transform* parent, bool loop) {
   AudioSource& s = scene.createObject(name, parent).addComponent<AudioSource>();
-  s.setClip(clip(name));
+  s.setClip(soundClip(name));
   s.setLoop(loop);
   return s;
 }

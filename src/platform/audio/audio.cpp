@@ -33,7 +33,7 @@ void AudioSource::setLoop(bool l) {
 void AudioSource::play() {
   std::lock_guard lock(AudioMixer::instance().mutex());
   voice_->position = 0;
-  voice_->playing = voice_->clip && !voice_->clip->samples.empty();
+  voice_->playing = voice_->clip && voice_->clip->sampleCount() > 0;
 }
 
 void AudioSource::stop() {
@@ -57,6 +57,21 @@ void AudioSource::awake() {
 }
 
 void AudioSource::onDisable() { stop(); }
+
+namespace {
+// Moves a voice on by clipSamples of its clip, ending or wrapping it at the clip's end.
+void advanceVoice(Voice& v, double clipSamples) {
+  v.position += clipSamples;
+  const double length = static_cast<double>(v.clip->sampleCount());
+  if (v.position < length) return;
+  if (v.loop) {
+    v.position = std::fmod(v.position, length);
+  } else {
+    v.playing = false;
+    v.position = 0;
+  }
+}
+}  // namespace
 
 AudioMixer& AudioMixer::instance() {
   static AudioMixer mixer;
@@ -87,6 +102,11 @@ void AudioMixer::mix(float* out, int frames, int outputSampleRate) {
     if (!v->playing || !v->clip) continue;
     const auto& s = v->clip->samples;
     const double step = static_cast<double>(v->clip->sampleRate) / outputSampleRate * v->pitch;
+    if (s.empty()) {
+      // A silent clip still runs its length.
+      advanceVoice(*v, step * frames);
+      continue;
+    }
     const float gain = v->volume * master_;
     for (int i = 0; i < frames; ++i) {
       if (v->position >= static_cast<double>(s.size())) {
@@ -111,16 +131,7 @@ void AudioMixer::mix(float* out, int frames, int outputSampleRate) {
 void AudioMixer::advance(float seconds) {
   std::lock_guard lock(mutex_);
   for (auto& v : voices_) {
-    if (!v->playing || !v->clip || v->clip->samples.empty()) continue;
-    v->position += seconds * v->clip->sampleRate * v->pitch;
-    double length = static_cast<double>(v->clip->samples.size());
-    if (v->position >= length) {
-      if (v->loop) {
-        v->position = std::fmod(v->position, length);
-      } else {
-        v->playing = false;
-        v->position = 0;
-      }
-    }
+    if (!v->playing || !v->clip || v->clip->sampleCount() == 0) continue;
+    advanceVoice(*v, seconds * v->clip->sampleRate * v->pitch);
   }
 }

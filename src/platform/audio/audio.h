@@ -13,7 +13,11 @@ struct AudioClip {
   std::string name;
   int sampleRate = 22050;
   std::vector<float> samples;  // mono, -1..1
-  float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+  // A clip with no samples but a count lasts that long in silence: headless runs time their
+  // sounds without synthesising them.
+  size_t silentSampleCount = 0;
+  size_t sampleCount() const { return samples.empty() ? silentSampleCount : samples.size(); }
+  float length() const { return sampleRate > 0 ? static_cast<float>(sampleCount()) / static_cast<float>(sampleRate) : 0.0f; }
 };
 
 // What the mixer needs of a playing source; shared between the main thread and the mixer.

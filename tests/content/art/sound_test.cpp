@@ -119,6 +119,12 @@ TEST(Sounds, AreTheSameEveryRun) {
   for (const std::string& name : soundNames()) EXPECT_EQ(generateSound(name)->samples, clip(name).samples) << name;
 }
 
+// Headless runs time their sounds by these counts instead of synthesising them.
+TEST(Sounds, SampleCountsAreTheGeneratedLengthsWithoutSynthesis) {
+  for (const std::string& name : soundNames()) EXPECT_EQ(soundSampleCount(name), clip(name).samples.size()) << name;
+  EXPECT_EQ(soundSampleCount("noSuchSound"), 0u);
+}
+
 TEST(Sounds, UnknownNameIsLoggedAndGivesNothing) {
   int lines = 0;
   Debug::setEcho(false);
