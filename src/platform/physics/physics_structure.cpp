@@ -234,6 +234,8 @@ void PhysicsWorldImpl::rebuildBody(PhysicsBody& body) {
               ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (body.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  // A lone triangle mesh (the road, the barriers) pushes along its faces, never off an edge.
+  if (!rb && body.colliders.size() == 1 && body.colliders[0]->isConcave) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   bt.setCollisionFlags(flags);
   bt.updateInertiaTensor();
   // Nothing sleeps: cars must answer at once, and contacts are reported every step.

@@ -55,6 +55,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(Scene& s) : scene(s) {
   // Only moving objects need their bounds refreshed; the road mesh never moves.
   world->setForceUpdateAllAabbs(false);
   world->getDispatchInfo().m_deterministicOverlappingPairs = true;
+  useFaceNormalsOnMeshes();
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {

@@ -113,6 +113,8 @@ struct PhysicsWorldImpl {
   void syncStructure();
   void buildShape(PhysicsCollider& c);
   void rebuildBody(PhysicsBody& body);
+  // Contacts on static triangle meshes push along the touched face (mesh_contact_normals.cpp).
+  static void useFaceNormalsOnMeshes();
   void addToWorld(PhysicsBody& body);
   void removeFromWorld(PhysicsBody& body);
   void detach(PhysicsCollider& c);
