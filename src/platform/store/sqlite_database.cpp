@@ -4,26 +4,25 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 // Another game process may hold the write lock for a save; waiting this long beats failing.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
-// Runs a statement that yields at most one text column; returns that text (empty if none).
-// SQLite answers "busy" at once, without waiting, where waiting could deadlock (two processes
-// setting up a new file together), so set-up statements are retried for as long as a save
-// would wait.
-bool queryText(sqlite3* db, const char* sql, std::string& text) {
+// Runs a statement that yields one text column and collects its rows. SQLite answers "busy"
+// at once, without waiting, where waiting could deadlock (two processes setting up a new file
+// together), so set-up statements are retried for as long as a save would wait.
+bool queryRows(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BUSY_TIMEOUT_MS);
   for (;;) {
+    rows.clear();
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
-      rc = sqlite3_step(statement);
-      if (rc == SQLITE_ROW) {
+      while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         const unsigned char* column = sqlite3_column_text(statement, 0);
-        text = column ? reinterpret_cast<const char*>(column) : "";
-        rc = sqlite3_step(statement);
+        rows.emplace_back(column ? reinterpret_cast<const char*>(column) : "");
       }
       sqlite3_finalize(statement);
     }
@@ -32,6 +31,25 @@ bool queryText(sqlite3* db, const char* sql, std::string& text) {
     if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+// The first row's text (empty if none).
+bool queryText(sqlite3* db, const char* sql, std::string& text) {
+  std::vector<std::string> rows;
+  if (!queryRows(db, sql, rows)) return false;
+  text = rows.empty() ? "" : rows.front();
+  return true;
+}
+
+// quick_check's answer for the log: its first problem, cut short, and how many more it found.
+std::string problemsShown(const std::vector<std::string>& problems) {
+  constexpr std::size_t MAX_SHOWN = 160;
+  std::string first = problems.empty() ? "no answer" : problems.front();
+  for (char& c : first)
+    if (c == '\n') c = ' ';
+  if (first.size() > MAX_SHOWN) first = first.substr(0, MAX_SHOWN) + "...";
+  if (problems.size() > 1) first += " (and " + std::to_string(problems.size() - 1) + " more)";
+  return first;
 }
 
 // Resets a cached statement when it leaves scope, so no read or write stays open.
@@ -55,13 +73,13 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const std::filesystem::path
 
   // Checked before anything writes: switching the journal mode rewrites the header, and a
   // damaged file must stay exactly as it is.
-  std::string check;
-  if (!queryText(database->db_, "PRAGMA quick_check", check)) {
+  std::vector<std::string> problems;
+  if (!queryRows(database->db_, "PRAGMA quick_check", problems)) {
     error = "not readable as a database: " + database->lastError();
     return nullptr;
   }
-  if (check != "ok") {
-    error = "damaged: " + check;
+  if (problems != std::vector<std::string>{"ok"}) {
+    error = "damaged: " + problemsShown(problems);
     return nullptr;
   }
   // WAL lets a second game process read while one saves; where the file system cannot share

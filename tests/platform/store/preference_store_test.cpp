@@ -250,6 +250,26 @@ TEST_F(PreferenceStoreTest, DamagedPageRunsInMemoryAndIsNeverTouched) {
   EXPECT_EQ(fileBytes(), bytes);
 }
 
+TEST_F(PreferenceStoreTest, DamageWithManyProblemsIsLoggedAsDamage) {
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    for (int k = 0; k < 300; ++k) store.setString("key" + std::to_string(k), std::string(100, 'v'));
+    ASSERT_TRUE(store.save());
+  }
+  // Cells wiped on two pages whose headers survive: the check lists many problems.
+  std::string bytes = fileBytes();
+  for (std::size_t page : {3u, 6u})
+    for (std::size_t i = page * 4096 + 100; i < (page + 1) * 4096; ++i) bytes[i] = '\0';
+  writeFile(bytes);
+
+  PreferenceStore store = PreferenceStore::open(dir);
+  EXPECT_FALSE(store.isPersistent());
+  EXPECT_TRUE(logged("damaged: "));
+  EXPECT_TRUE(logged(" more)"));
+  EXPECT_FALSE(logged("not an error"));
+  for (const auto& line : logLines) EXPECT_LT(line.size(), 400u) << "the log gets an excerpt, not every problem";
+}
+
 TEST_F(PreferenceStoreTest, PrefsTableOfAnotherShapeRunsInMemory) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
