@@ -1,6 +1,7 @@
 #include "profile/achievement_profile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "profile/profile_manager.h"
 
@@ -71,9 +72,10 @@ void AchievementProfile::saveDefaultValue() {
 }
 
 void AchievementProfile::load() {
-  isReachTopSpeed = getBool(REACH_MAX_SPEED);
-  isNitroUsed = getBool(WIN_CAREER_WITHOUT_NITRO);
-  numberQuickRaceWon = getInt(NUMBER_QUICK_RACE_WON);
-  shareFacebookTime = getInt(SHARE_FACEBOOK_TIME);
-  isConnectFacebook = getBool(CONNECT_FACEBOOK);
+  constexpr int MAX_COUNT = std::numeric_limits<int>::max();
+  isReachTopSpeed = loadBool(REACH_MAX_SPEED, false);
+  isNitroUsed = loadBool(WIN_CAREER_WITHOUT_NITRO, true);
+  numberQuickRaceWon = loadInt(NUMBER_QUICK_RACE_WON, 0, MAX_COUNT, 0);
+  shareFacebookTime = loadInt(SHARE_FACEBOOK_TIME, 0, MAX_COUNT, 0);
+  isConnectFacebook = loadBool(CONNECT_FACEBOOK, false);
 }

@@ -2,6 +2,7 @@
 
 namespace {
 constexpr int FIRST_CAR_COLOR = 9;  // black
+constexpr int MAX_COLOR = 10;       // the last paint colour of the race's table
 }
 
 std::string CarProfile::tagOf(std::string_view tagText) const {
@@ -38,25 +39,29 @@ void CarProfile::setColor(int value) {
   setInt(tagOf(COLOR_TAG), value);
 }
 
+bool CarProfile::firstRunIsBought() const { return ID == 0; }
+
+int CarProfile::firstRunColor() const { return ID == 0 ? FIRST_CAR_COLOR : ID; }
+
 bool CarProfile::isFullyUpgraded() const {
   return acceleration == MAX_UPGRADE_LEVEL && speed == MAX_UPGRADE_LEVEL && handling == MAX_UPGRADE_LEVEL &&
          nitro == MAX_UPGRADE_LEVEL;
 }
 
 void CarProfile::saveDefaultValue() {
-  setIsBought(ID == 0);
+  setIsBought(firstRunIsBought());
   setAcceleration(0);
   setSpeed(0);
   setHandling(0);
   setNitro(0);
-  setColor(ID == 0 ? FIRST_CAR_COLOR : ID);
+  setColor(firstRunColor());
 }
 
 void CarProfile::load() {
-  isBought = getBool(tagOf(BOUGHT_TAG));
-  acceleration = getInt(tagOf(ACCELERATION_TAG));
-  speed = getInt(tagOf(SPEED_TAG));
-  handling = getInt(tagOf(HANDLING_TAG));
-  nitro = getInt(tagOf(NITRO_TAG));
-  color = getInt(tagOf(COLOR_TAG));
+  isBought = loadBool(tagOf(BOUGHT_TAG), firstRunIsBought());
+  acceleration = loadInt(tagOf(ACCELERATION_TAG), 0, MAX_UPGRADE_LEVEL, 0);
+  speed = loadInt(tagOf(SPEED_TAG), 0, MAX_UPGRADE_LEVEL, 0);
+  handling = loadInt(tagOf(HANDLING_TAG), 0, MAX_UPGRADE_LEVEL, 0);
+  nitro = loadInt(tagOf(NITRO_TAG), 0, MAX_UPGRADE_LEVEL, 0);
+  color = loadInt(tagOf(COLOR_TAG), 0, MAX_COLOR, firstRunColor());
 }

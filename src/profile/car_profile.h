@@ -44,6 +44,9 @@ class CarProfile : public Profile {
   void load() override;
 
  private:
+  bool firstRunIsBought() const;
+  int firstRunColor() const;
+
   int ID;
   bool isBought = false;
   int acceleration = 0;

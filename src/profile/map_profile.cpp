@@ -13,4 +13,4 @@ void MapProfile::saveDefaultValue() {
   setInt(tag(), 0);
 }
 
-void MapProfile::load() { lastReward = getInt(tag()); }
+void MapProfile::load() { lastReward = loadInt(tag(), 0, MAX_STARS, 0); }

@@ -8,6 +8,7 @@
 class MapProfile : public Profile {
  public:
   static constexpr std::string_view LAST_REWARD_TAG = "LastReward";
+  static constexpr int MAX_STARS = 3;
 
   explicit MapProfile(int id) : ID(id) {}
 

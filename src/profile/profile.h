@@ -20,6 +20,20 @@ class Profile {
   static bool isFirstTime();
   // Sets the plain flag and saves the store.
   static void saveFirstTime(bool isFirstTime);
+  // The store holds an entry besides the first-run flag: some profile was written to it.
+  static bool hasStoredProfile();
+  // The first-run flag holds exactly 0, as a completed first run leaves it.
+  static bool isFirstRunComplete();
+
+  // While one lives, load() writes the first-run value of every missing entry and reads that
+  // value: the profile of a store whose first-run flag was lost is completed, never reset.
+  class RepairMissing {
+   public:
+    RepairMissing();
+    ~RepairMissing();
+    RepairMissing(const RepairMissing&) = delete;
+    RepairMissing& operator=(const RepairMissing&) = delete;
+  };
 
  protected:
   Profile() = default;
@@ -34,6 +48,12 @@ class Profile {
   static void setFloat(std::string_view tag, float value);
   static std::string getString(std::string_view tag);
   static void setString(std::string_view tag, std::string_view value);
+
+  // Reads for load(). A value outside min..max, or a float that is not finite, reads as
+  // firstRun and is logged with its tag; damaged entries read as the getters above read them.
+  static bool loadBool(std::string_view tag, bool firstRun);
+  static int loadInt(std::string_view tag, int min, int max, int firstRun);
+  static float loadFloat(std::string_view tag, float min, float max, float firstRun);
   // Flushes the store; a failure is logged by the store and the values stay pending.
   static void saveStore();
 };

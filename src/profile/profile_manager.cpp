@@ -1,5 +1,6 @@
 #include "profile/profile_manager.h"
 
+#include "platform/core/log.h"
 #include "profile/quality_levels.h"
 
 void ProfileManager::init() {
@@ -7,17 +8,31 @@ void ProfileManager::init() {
   setttings = std::make_unique<Settings>();
   userProfile = std::make_unique<UserProfile>();
   achievementProfile = std::make_unique<AchievementProfile>();
-  if (Profile::isFirstTime()) {
+  // Only a store with no profile at all gets the first-run defaults: a lost or damaged flag
+  // must never reset a player's progress.
+  if (!Profile::hasStoredProfile()) {
     setttings->saveDefaultValue();
     userProfile->saveDefaultValue();
     achievementProfile->saveDefaultValue();
     Profile::saveFirstTime(false);
+  } else if (!Profile::isFirstRunComplete()) {
+    Debug::log("Profile: the first-run flag is missing or damaged but a profile is stored; the profile is kept, "
+               "its missing entries get their first-run values and the flag is repaired");
+    {
+      Profile::RepairMissing repair;
+      loadAll();
+    }
+    Profile::saveFirstTime(false);
   } else {
-    setttings->load();
-    userProfile->load();
-    achievementProfile->load();
+    loadAll();
   }
   selectQualityLevelsNamed(QualityLevels::current(), qualityLevelName(setttings->GraphicsQualitiy()));
+}
+
+void ProfileManager::loadAll() {
+  setttings->load();
+  userProfile->load();
+  achievementProfile->load();
 }
 
 void ProfileManager::resetForTests() {

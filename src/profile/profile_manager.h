@@ -20,4 +20,7 @@ class ProfileManager {
 
   // Tests only: empties the three fields so the next init starts over, as a new process would.
   static void resetForTests();
+
+ private:
+  static void loadAll();
 };

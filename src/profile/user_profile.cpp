@@ -1,6 +1,7 @@
 #include "profile/user_profile.h"
 
-#include "platform/core/log.h"
+#include <limits>
+
 #include "profile/profile_manager.h"
 #include "profile/saturating_add.h"
 
@@ -58,15 +59,11 @@ void UserProfile::saveDefaultValue() {
 }
 
 void UserProfile::load() {
-  star = getInt(STAR_TAG);
-  cash = getInt(CASH_TAG);
-  selectedCar = getInt(SELECTED_CAR_TAG);
-  if (selectedCar < 0 || selectedCar >= CAR_PROFILE_COUNT) {
-    // It indexes the car profiles; a damaged or foreign value must not reach them.
-    Debug::log("Profile: stored selectedCar " + std::to_string(selectedCar) + " is not a car; car 0 is selected");
-    selectedCar = 0;
-  }
-  selectedMap = getInt(SELECTED_MAP);
+  star = loadInt(STAR_TAG, 0, MAP_PROFILE_COUNT * MapProfile::MAX_STARS, 0);
+  cash = loadInt(CASH_TAG, 0, std::numeric_limits<int>::max(), 0);
+  // Both index tables (the car profiles, the career levels); a foreign value must not reach them.
+  selectedCar = loadInt(SELECTED_CAR_TAG, 0, CAR_PROFILE_COUNT - 1, 0);
+  selectedMap = loadInt(SELECTED_MAP, 0, MAP_PROFILE_COUNT - 1, 0);
   for (auto& car : carProfile) car.load();
   for (auto& level : mapProfile) level.load();
 }

@@ -128,7 +128,7 @@ TEST_F(ProfileManagerTest, RestartReadsBackEveryValue) {
   settings.setGraphicsQualitiy(2);
   settings.setIsVibrate(false);
   UserProfile& user = *ProfileManager::userProfile;
-  user.setCash(-1234567);
+  user.setCash(1234567);
   user.setSelectedMap(35);
   for (int i = 0; i < 10; ++i) {
     CarProfile& car = user.CarProfile()[static_cast<std::size_t>(i)];
@@ -159,7 +159,7 @@ TEST_F(ProfileManagerTest, RestartReadsBackEveryValue) {
   EXPECT_EQ(s.GraphicsQualitiy(), 2);
   EXPECT_FALSE(s.IsVibrate());
   const UserProfile& u = *ProfileManager::userProfile;
-  EXPECT_EQ(u.Cash(), -1234567);
+  EXPECT_EQ(u.Cash(), 1234567);
   EXPECT_EQ(u.SelectedMap(), 35);
   EXPECT_EQ(u.SelectedCar(), 8);
   EXPECT_EQ(u.Star(), 54);  // 9 levels of each of 0, 1, 2, 3 stars
@@ -263,7 +263,7 @@ TEST_F(ProfileManagerTest, DamagedOrForeignEntriesLoadAsDefaults) {
   EXPECT_TRUE(logged("'cash'"));
   EXPECT_TRUE(logged("'isBought_0'"));
   EXPECT_TRUE(logged("'sound': 'loud' is not a number"));
-  EXPECT_TRUE(logged("selectedCar 42"));
+  EXPECT_TRUE(logged("'selectedCar' 42 is outside 0..9"));
   ProfileManager::userProfile->calculateCarUnlocked();
   EXPECT_EQ(ProfileManager::userProfile->SelectedCar(), 0);
 }

@@ -1,5 +1,6 @@
 #include "platform/store/preference_store.h"
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
 
@@ -80,6 +81,17 @@ int PreferenceStore::getInt(std::string_view key, int defaultValue) const {
 
 void PreferenceStore::setInt(std::string_view key, int value) {
   pending_.insert_or_assign(std::string(key), static_cast<std::int64_t>(value));
+}
+
+std::vector<std::string> PreferenceStore::keys() const {
+  std::vector<std::string> all;
+  std::string error;
+  if (database_ && !database_->keys(all, error)) Debug::log("Preferences: cannot list the saved keys: " + error);
+  if (!database_)
+    for (const auto& entry : memory_) all.push_back(entry.first);
+  for (const auto& entry : pending_)
+    if (std::find(all.begin(), all.end(), entry.first) == all.end()) all.push_back(entry.first);
+  return all;
 }
 
 bool PreferenceStore::save() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class SqliteDatabase;
 
@@ -33,6 +34,8 @@ class PreferenceStore {
   // The default when the key is missing or holds text.
   int getInt(std::string_view key, int defaultValue) const;
   void setInt(std::string_view key, int value);
+  // Every key that holds a value, pending or saved, in no particular order.
+  std::vector<std::string> keys() const;
   // Writes every pending value in one transaction. On failure it logs, keeps them pending and
   // returns false.
   bool save();

@@ -136,6 +136,12 @@ SqliteDatabase::Read SqliteDatabase::read(std::string_view key, Value& value, st
   return Read::FOUND;
 }
 
+bool SqliteDatabase::keys(std::vector<std::string>& keys, std::string& error) {
+  if (queryRows(db_, "SELECT key FROM prefs", keys)) return true;
+  error = lastError();
+  return false;
+}
+
 bool SqliteDatabase::write(const Values& values, std::string& error) {
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     error = "cannot start a transaction: " + lastError();

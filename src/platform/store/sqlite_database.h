@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +26,7 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   Read read(std::string_view key, Value& value, std::string& error);
+  bool keys(std::vector<std::string>& keys, std::string& error);
   // All values in one transaction, or none of them.
   bool write(const Values& values, std::string& error);
 
