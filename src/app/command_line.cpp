@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "race/game_data.h"
+
 namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -99,10 +101,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.car = n;
     } else if (a == "--map") {
       if (!value(quick.map)) return fail(needValue("a city"));
-      static const char* cities[] = {"tokyo", "hanoi", "newyork", "nevada", "china", "paris"};
-      bool known = false;
-      for (const char* c : cities) known = known || quick.map == c;
-      if (!known) return fail("unknown city '" + quick.map + "' (tokyo, hanoi, newyork, nevada, china, paris)");
+      if (GameData::mapOfCity(quick.map) < 0) return fail("unknown city '" + quick.map + "' (tokyo, hanoi, newyork, nevada, china, paris)");
       raceFlags = true;
     } else if (a == "--mode") {
       if (!value(quick.mode)) return fail(needValue("a mode"));

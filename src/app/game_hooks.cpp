@@ -39,7 +39,7 @@ bool applyRaceFlags(const Options& options, std::string& error) {
   }
   if (!options.quickRace) return true;
   const QuickRaceFlags& q = *options.quickRace;
-  int map = mapNumberOfCity(q.map);
+  int map = GameData::mapOfCity(q.map);
   if (map < 0) {
     error = "unknown city '" + q.map + "'";
     return false;

@@ -44,21 +44,6 @@ constexpr CareerLevel kLevels[CareerLevels::COUNT] = {
     {M::PARIS, G::TIME_TRIAL, 0, 90, 0, 4, PREV},
 };
 
-// Coins per star count (1, 2, 3) by map, and the bonus by mode on top.
-constexpr int kMapBase[GameData::MAP_COUNT][3] = {
-    {500, 1000, 1500},  // TOKYO
-    {200, 500, 1000},   // HANOI
-    {500, 1000, 1500},  // NEWYORK
-    {500, 1000, 2500},  // NEVADA
-    {500, 1000, 2000},  // CHINA
-    {500, 1000, 2500},  // PARIS
-};
-constexpr int kModeBonus[3][3] = {
-    {50, 100, 200},    // NORMAL
-    {200, 500, 1000},  // TIME_TRIAL
-    {20, 200, 500},    // CHECK_POINT
-};
-
 bool inLevels(int index) { return index >= 0 && index < CareerLevels::COUNT; }
 }  // namespace
 
@@ -67,15 +52,6 @@ namespace CareerLevels {
 CareerLevel level(int index) {
   if (!inLevels(index)) return CareerLevel{};
   return kLevels[index];
-}
-
-int reward(MAP_NAME map, GAME_MODE mode, int stars) {
-  if (stars < 1 || stars > 3) return 0;
-  const int m = static_cast<int>(map);
-  const int g = static_cast<int>(mode);
-  const int base = m >= 0 && m < GameData::MAP_COUNT ? kMapBase[m][stars - 1] : 0;
-  const int bonus = g >= 0 && g < 3 ? kModeBonus[g][stars - 1] : 0;
-  return base + bonus;
 }
 
 std::string modeLabel(GAME_MODE mode) {

@@ -1,6 +1,6 @@
 #pragma once
-// The 36 career levels: map, mode, limits, opponents and what opens each one, and the coins a
-// level pays per star. Levels are counted from 0 here and from 1 in the player's messages.
+// The 36 career levels: map, mode, limits, opponents and what opens each one. Levels are
+// counted from 0 here and from 1 in the player's messages.
 #include <string>
 
 #include "race/game_data.h"
@@ -22,10 +22,6 @@ inline constexpr int OPENS_WITH_PREVIOUS = -1;
 
 // An index outside 0..35 gives a NORMAL race on HANOI with 2 laps and 5 opponents.
 CareerLevel level(int index);
-
-// The coins a level on this map and mode pays for 1, 2 or 3 stars; 0 for any other count. A map
-// or mode outside the tables adds nothing for its part.
-int reward(MAP_NAME map, GAME_MODE mode, int stars);
 
 // "NORMAL", "TIME TRIAL", "CHECK POINT"; anything else shows as "NORMAL".
 std::string modeLabel(GAME_MODE mode);

@@ -11,6 +11,7 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
 #include "profile/profile_manager.h"
+#include "race/career_reward.h"
 
 namespace {
 void setText(Text* text, const std::string& value) {
@@ -116,7 +117,7 @@ void MapCM::ChangeModeLabel() {
 
 void MapCM::changeMapName() { map = CareerLevels::level(index).map; }
 
-int MapCM::calculateReward(int star) const { return CareerLevels::reward(map, mod, star); }
+int MapCM::calculateReward(int star) const { return careerReward(map, mod, star); }
 
 void MapCM::chooseMap() {
   CareerLevels::writeRaceConfiguration(index);

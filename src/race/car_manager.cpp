@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "profile/profile_manager.h"
+#include "race/career_reward.h"
 #include "race/game.h"
 #include "race/map.h"
 #include "race/path.h"
@@ -113,25 +114,7 @@ void CarManager::checkGameOverCondition() {
 }
 
 int CarManager::calculateReward(int star) {
-  if (star < 1 || star > 3) return 0;
-  static constexpr int kMapBase[GameData::MAP_COUNT][3] = {
-      {500, 1000, 1500},  // TOKYO
-      {200, 500, 1000},   // HANOI
-      {500, 1000, 1500},  // NEWYORK
-      {500, 1000, 2500},  // NEVADA
-      {500, 1000, 2000},  // CHINA
-      {500, 1000, 2500},  // PARIS
-  };
-  static constexpr int kModeBonus[3][3] = {
-      {50, 100, 200},    // NORMAL
-      {200, 500, 1000},  // TIME_TRIAL
-      {20, 200, 500},    // CHECK_POINT
-  };
-  const int map = static_cast<int>(GameData::selectedMap);
-  const int mode = static_cast<int>(GameData::selectedMode);
-  const int base = map >= 0 && map < GameData::MAP_COUNT ? kMapBase[map][star - 1] : 0;
-  const int bonus = mode >= 0 && mode < 3 ? kModeBonus[mode][star - 1] : 0;
-  return base + bonus;
+  return careerReward(GameData::selectedMap, GameData::selectedMode, star);
 }
 
 void CarManager::changePath(bool isSameDirection, PathChangingController* pcc) {

@@ -1,5 +1,6 @@
 #include "race/game_data.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -8,6 +9,8 @@ constexpr std::array<const char*, GameData::CAR_COUNT> kCarNames = {
     "LAMBORHINI LP560", "LAMBORGHINI VENENO", "MARUSSIA B2",     "MASERATI GRAN TURISMO",
     "MERCEDES BENZ SLS", "PORSCHE 911",      "OTO",
 };
+
+constexpr std::array<const char*, GameData::MAP_COUNT> kCities = {"tokyo", "hanoi", "newyork", "nevada", "china", "paris"};
 
 constexpr std::array<Color, 11> kPaint = {{
     {1, 1, 1, 1},
@@ -27,6 +30,22 @@ constexpr std::array<Color, 11> kPaint = {{
 int GameData::getMapID(MAP_NAME mapName) {
   const int id = static_cast<int>(mapName);
   return id >= 0 && id < MAP_COUNT ? id : 0;
+}
+
+std::string GameData::cityName(int mapNumber) {
+  if (mapNumber < 0 || mapNumber >= MAP_COUNT) mapNumber = 0;
+  return kCities[static_cast<size_t>(mapNumber)];
+}
+
+int GameData::mapOfCity(std::string_view city) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (size_t i = 0; i < kCities.size(); ++i) {
+    const std::string_view name = kCities[i];
+    if (city.size() == name.size() && std::equal(city.begin(), city.end(), name.begin(),
+                                                 [&](char a, char b) { return lower(a) == b; }))
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 std::string GameData::getCarName(int index) {

@@ -61,6 +61,11 @@ class GameData {
 
   // "NORMAL", "TIME_TRIAL", "CHECK_POINT" (the enumeration's own names, for the debug log).
   static std::string_view modeName(GAME_MODE mode);
+  // The city of a map number in lower case, as map files and the command line name it:
+  // "tokyo", "hanoi", "newyork", "nevada", "china", "paris"; any other number gives "tokyo".
+  static std::string cityName(int mapNumber);
+  // The map number of a city name in any case, or -1 when there is no such city.
+  static int mapOfCity(std::string_view city);
   // "SLevel_" + getMapID(mapName).
   static std::string raceSceneName(MAP_NAME mapName);
   // Back to the values a fresh process starts with (tests, and the app's flags).

@@ -27,6 +27,9 @@ TEST(CommandLine, AcceptsTheDocumentedForms) {
   EXPECT_EQ(r.options->height, 600);
   EXPECT_EQ(*r.options->quality, 2);
   EXPECT_EQ(*r.options->car, 9);
+
+  r = parse({"--map", "NewYork"});  // city names in any case
+  ASSERT_TRUE(r.options) << r.error;
 }
 
 TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {

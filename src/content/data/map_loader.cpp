@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::array<const char*, MAP_COUNT> CITY_NAMES = {"tokyo", "hanoi", "newyork", "nevada", "china", "paris"};
 constexpr std::array<const char*, 3> ITEM_NAMES = {"BlueNitro", "RedNitro", "Dollar"};
 constexpr float MIN_CONTROL_POINT_GAP = 0.5f;  // closer points make the spline kink
 // Bounds that keep a typo from making a road (and everything sampled along it) enormous.
@@ -224,19 +223,7 @@ MapData readMap(const JsonReader& root) {
 
 }  // namespace
 
-std::string mapCityName(int mapNumber) {
-  if (mapNumber < 0 || mapNumber >= MAP_COUNT) mapNumber = 0;
-  return CITY_NAMES[static_cast<std::size_t>(mapNumber)];
-}
-
-std::string mapFileName(int mapNumber) { return mapCityName(mapNumber) + ".json"; }
-
-int mapNumberOfCity(std::string_view city) {
-  for (std::size_t i = 0; i < CITY_NAMES.size(); ++i) {
-    if (city == CITY_NAMES[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
+std::string mapFileName(int mapNumber) { return GameData::cityName(mapNumber) + ".json"; }
 
 DataResult<MapData> parseMapData(std::string_view jsonText, const std::string& sourceName) {
   try {

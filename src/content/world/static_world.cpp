@@ -62,8 +62,8 @@ std::shared_ptr<const StaticWorld> buildStaticWorld(const MapData& map) {
 }
 
 std::shared_ptr<const StaticWorld> staticWorld(int mapNumber) {
-  if (mapNumber < 0 || mapNumber >= MAP_COUNT) mapNumber = 0;
-  static std::array<std::shared_ptr<const StaticWorld>, MAP_COUNT> cache;
+  if (mapNumber < 0 || mapNumber >= GameData::MAP_COUNT) mapNumber = 0;
+  static std::array<std::shared_ptr<const StaticWorld>, GameData::MAP_COUNT> cache;
   static int builtFrom = WorldData::generation();
   if (builtFrom != WorldData::generation()) {
     for (auto& w : cache) w.reset();

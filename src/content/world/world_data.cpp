@@ -23,7 +23,7 @@ struct LoadedMap {
 
 struct Cache {
   std::string directory = CIRCUITSIX_WORLD_ASSETS_DIR;
-  std::array<std::unique_ptr<LoadedMap>, MAP_COUNT> maps;
+  std::array<std::unique_ptr<LoadedMap>, GameData::MAP_COUNT> maps;
   std::unique_ptr<std::vector<CarTemplateData>> cars;
   bool carsFromFile = false;
   int generation = 0;
@@ -49,7 +49,7 @@ void setAssetsDirectory(std::string directory) {
 int generation() { return cache().generation; }
 
 const MapData& map(int mapNumber) {
-  if (mapNumber < 0 || mapNumber >= MAP_COUNT) mapNumber = 0;
+  if (mapNumber < 0 || mapNumber >= GameData::MAP_COUNT) mapNumber = 0;
   auto& slot = cache().maps[static_cast<size_t>(mapNumber)];
   if (!slot) {
     slot = std::make_unique<LoadedMap>();
@@ -62,14 +62,14 @@ const MapData& map(int mapNumber) {
     } else {
       Debug::log("map refused: " + loaded.error() + "; racing on the practice circuit instead");
       slot->data = practiceCircuit();
-      slot->data.name = mapCityName(mapNumber);
+      slot->data.name = GameData::cityName(mapNumber);
     }
   }
   return slot->data;
 }
 
 bool mapFromFile(int mapNumber) {
-  if (mapNumber < 0 || mapNumber >= MAP_COUNT) mapNumber = 0;
+  if (mapNumber < 0 || mapNumber >= GameData::MAP_COUNT) mapNumber = 0;
   map(mapNumber);
   return cache().maps[static_cast<size_t>(mapNumber)]->fromFile;
 }

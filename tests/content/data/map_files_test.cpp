@@ -22,7 +22,7 @@ class EveryMap : public ::testing::TestWithParam<int> {
 
 TEST_P(EveryMap, LoadsAndPassesEveryLayoutCheck) {
   ASSERT_FALSE(map.roads.empty());
-  EXPECT_EQ(map.name, mapCityName(GetParam()));
+  EXPECT_EQ(map.name, GameData::cityName(GetParam()));
   std::vector<std::string> problems = validateMap(map);
   for (const auto& p : problems) ADD_FAILURE() << p;
 }
@@ -112,25 +112,26 @@ TEST_P(EveryMap, BarriersLineTheCircuitAndLeaveJunctionsOpen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cities, EveryMap, ::testing::Range(0, MAP_COUNT),
-                         [](const ::testing::TestParamInfo<int>& info) { return mapCityName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Cities, EveryMap, ::testing::Range(0, GameData::MAP_COUNT),
+                         [](const ::testing::TestParamInfo<int>& info) { return GameData::cityName(info.param); });
 
 TEST(MapFiles, CityNamesFollowTheMapNumbers) {
   const char* names[] = {"tokyo", "hanoi", "newyork", "nevada", "china", "paris"};
-  for (int i = 0; i < MAP_COUNT; ++i) {
-    EXPECT_EQ(mapCityName(i), names[i]);
+  for (int i = 0; i < GameData::MAP_COUNT; ++i) {
+    EXPECT_EQ(GameData::cityName(i), names[i]);
     EXPECT_EQ(mapFileName(i), std::string(names[i]) + ".json");
-    EXPECT_EQ(mapNumberOfCity(names[i]), i);
+    EXPECT_EQ(GameData::mapOfCity(names[i]), i);
   }
-  EXPECT_EQ(mapCityName(6), "tokyo");
-  EXPECT_EQ(mapCityName(-1), "tokyo");
-  EXPECT_EQ(mapNumberOfCity("london"), -1);
-  EXPECT_EQ(mapNumberOfCity(""), -1);
+  EXPECT_EQ(GameData::cityName(6), "tokyo");
+  EXPECT_EQ(GameData::cityName(-1), "tokyo");
+  EXPECT_EQ(GameData::mapOfCity("NewYork"), 2);
+  EXPECT_EQ(GameData::mapOfCity("london"), -1);
+  EXPECT_EQ(GameData::mapOfCity(""), -1);
 }
 
 TEST(MapFiles, AtLeastTwoMapsHaveARealSidePath) {
   int withSidePath = 0;
-  for (int i = 0; i < MAP_COUNT; ++i) {
+  for (int i = 0; i < GameData::MAP_COUNT; ++i) {
     MapData map = loadCity(i);
     if (map.pathList.size() < 2) continue;
     ++withSidePath;
@@ -172,11 +173,11 @@ float tightestSweep(const Centreline& line) {
 
 TEST(MapFiles, EachCityLooksAndDrivesItsOwnWay) {
   std::vector<MapData> maps;
-  for (int i = 0; i < MAP_COUNT; ++i) maps.push_back(loadCity(i));
+  for (int i = 0; i < GameData::MAP_COUNT; ++i) maps.push_back(loadCity(i));
   ASSERT_EQ(maps.size(), 6u);
-  for (int i = 0; i < MAP_COUNT; ++i) EXPECT_EQ(maps[i].look.night, i == TOKYO) << maps[i].name;
+  for (int i = 0; i < GameData::MAP_COUNT; ++i) EXPECT_EQ(maps[i].look.night, i == TOKYO) << maps[i].name;
   EXPECT_TRUE(maps[TOKYO].look.neon.enabled);
-  for (int i = 0; i < MAP_COUNT; ++i) {
+  for (int i = 0; i < GameData::MAP_COUNT; ++i) {
     if (i != HANOI) {
       EXPECT_LT(maps[HANOI].roads[0].width, maps[i].roads[0].width) << "Hanoi's streets are the narrowest";
     }

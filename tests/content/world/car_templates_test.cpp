@@ -82,7 +82,7 @@ float roadBelow(const Vector3& p) {
 }
 
 TEST_F(CarTemplateTest, EveryTemplateComesToRestUprightOnGridPointZeroOfEveryMap) {
-  for (int mapNumber = 0; mapNumber < MAP_COUNT; ++mapNumber) {
+  for (int mapNumber = 0; mapNumber < GameData::MAP_COUNT; ++mapNumber) {
     RaceWorld world = load(mapNumber, false);
     Transform& grid = *world.map->spawnPointsList.front();
     frames(1);

@@ -222,7 +222,7 @@ TEST_F(BrokenDataTest, ABrokenMapFileRacesOnThePracticeCircuit) {
   EXPECT_EQ(Game::gameState, GAME_STATE::RUNNING);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, RaceSceneTest, ::testing::Range(0, MAP_COUNT),
+INSTANTIATE_TEST_SUITE_P(Maps, RaceSceneTest, ::testing::Range(0, GameData::MAP_COUNT),
                          [](const auto& info) { return cityOf(info.param); });
 
 }  // namespace

@@ -86,4 +86,4 @@ class WorldTest : public ::testing::Test {
 };
 
 // The six maps, for tables of cases.
-inline std::string cityOf(int mapNumber) { return mapCityName(mapNumber); }
+inline std::string cityOf(int mapNumber) { return GameData::cityName(mapNumber); }

@@ -152,7 +152,7 @@ TEST_P(StaticWorldTest, NoSceneryStandsOnTheTarmac) {
   EXPECT_EQ(onRoad, 0) << cityOf(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, StaticWorldTest, ::testing::Range(0, MAP_COUNT),
+INSTANTIATE_TEST_SUITE_P(Maps, StaticWorldTest, ::testing::Range(0, GameData::MAP_COUNT),
                          [](const auto& info) { return cityOf(info.param); });
 
 }  // namespace

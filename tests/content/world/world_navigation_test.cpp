@@ -64,7 +64,7 @@ TEST_P(NavigationTest, AnAgentDrivesAWholeLapOfTheMainPath) {
   EXPECT_GT(reached, main.count()) << cityOf(GetParam()) << ": stuck before waypoint " << next << " after " << t << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, NavigationTest, ::testing::Range(0, MAP_COUNT),
+INSTANTIATE_TEST_SUITE_P(Maps, NavigationTest, ::testing::Range(0, GameData::MAP_COUNT),
                          [](const auto& info) { return cityOf(info.param); });
 
 }  // namespace

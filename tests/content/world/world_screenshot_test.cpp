@@ -214,7 +214,7 @@ class WorldScreenshotTest : public WorldTest {
 TEST_F(WorldScreenshotTest, EveryCircuitIsDrawnLitAndLooksItsOwn) {
   std::filesystem::create_directories(CIRCUITSIX_SCREENSHOT_DIR);
   std::vector<Shot> shots;
-  for (int map = 0; map < MAP_COUNT; ++map) {
+  for (int map = 0; map < GameData::MAP_COUNT; ++map) {
     shots.push_back(shoot(map));
     const Shot& shot = shots.back();
     save(shot.picture, cityOf(map) + ".png");
@@ -228,8 +228,8 @@ TEST_F(WorldScreenshotTest, EveryCircuitIsDrawnLitAndLooksItsOwn) {
     EXPECT_LT(s.r + s.g + s.b, 3 * 235.0) << cityOf(map) << " is washed out";
     EXPECT_GT(shot.stats.triangles, 1000) << cityOf(map);
   }
-  for (int a = 0; a < MAP_COUNT; ++a)
-    for (int b = a + 1; b < MAP_COUNT; ++b)
+  for (int a = 0; a < GameData::MAP_COUNT; ++a)
+    for (int b = a + 1; b < GameData::MAP_COUNT; ++b)
       EXPECT_GT(difference(shots[static_cast<size_t>(a)].picture, shots[static_cast<size_t>(b)].picture), 10.0)
           << cityOf(a) << " looks like " << cityOf(b);
 }
