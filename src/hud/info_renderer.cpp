@@ -90,7 +90,8 @@ void InfoRenderer::drawLapsOrCheckpoints() {
       HudDraw::texture(lapTextPos, menuRenderer.lapImage.get());
       if (info) numberRaces = RaceTexts::lapNumber(GameData::selectedMode, GameData::numberRaces, info->NumberRaces());
       std::string text = std::to_string(numberRaces);
-      if (GameData::selectedMode == GAME_MODE::NORMAL) text += "/" + std::to_string(GameData::numberRaces);
+      // Appended piece by piece: "/" + std::to_string trips a GCC 12 false -Wrestrict at -O3.
+      if (GameData::selectedMode == GAME_MODE::NORMAL) (text += '/') += std::to_string(GameData::numberRaces);
       HudDraw::label(lapPos, text);
       break;
     }

@@ -17,7 +17,8 @@ std::string screenshotFolder() { return Device::dataDirectory() + "/screenshots"
 
 int countMatching(const std::string& folder, int width, int height, std::string_view extension) {
   const std::string prefix = sizePrefix(width, height);
-  const std::string suffix = "." + std::string(extension);
+  // Built by appending: "." + std::string trips a GCC 12 false -Wrestrict at -O3.
+  const std::string suffix = std::string(1, '.').append(extension);
   std::error_code ec;
   int n = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
