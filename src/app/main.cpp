@@ -39,15 +39,10 @@ int main(int argc, char** argv) {
 
   Device::setHeadless(options.headless);
   Device::setDevelopmentBuild(options.dev);
-  Device::setDataDirectory(options.dataDir.empty() ? Device::defaultDataDirectory() : options.dataDir);
-  Debug::setLogFile(Device::dataDirectory() + "/log.txt");
   Random::seed(options.seed ? *options.seed
                             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  PlayerPrefs::open(Device::dataDirectory());
-  static RenderQualityLevels qualityLevels;
-  QualityLevels::use(&qualityLevels);
-
   GameHooks::registerContent();
+  // The scene and the race are checked before anything is written to the player's folders.
   std::string error;
   if (!GameHooks::applyRaceFlags(options, error)) {
     std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
@@ -60,6 +55,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "circuitsix: no scene named '%s'\n", scene.c_str());
     return 2;
   }
+
+  Device::setDataDirectory(options.dataDir.empty() ? Device::defaultDataDirectory() : options.dataDir);
+  Debug::setLogFile(Device::dataDirectory() + "/log.txt");
+  PlayerPrefs::open(Device::dataDirectory());
+  static RenderQualityLevels qualityLevels;
+  QualityLevels::use(&qualityLevels);
   if (options.autopilot) GameHooks::enableAutopilot();
   if (options.quality) GameHooks::applyQuality(*options.quality);
   if (options.car) GameHooks::useFullyUpgradedCar(*options.car);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "app/command_line.h"
 
 namespace {
@@ -52,10 +57,60 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
       {{"--quality", "ultra"}, "ultra"},
       {{"--quality"}, "--quality"},
       {{"--car", "10"}, "--car"},
+      {{"--scene"}, "--scene"},
+      {{"--scene", "--headless"}, "--scene"},
+      {{"--scene="}, "--scene"},
+      {{"--headless=1"}, "takes no value"},
+      {{"--quiet", "--verbose"}, "exclude"},
   };
   for (const Case& c : cases) {
     auto r = parse(c.args);
     EXPECT_FALSE(r.options) << c.args[0];
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
   }
+}
+
+TEST(CommandLine, CityAndModeInAnyCaseAndValuesAfterAnEqualsSign) {
+  auto r = parse({"--map", "NEVADA", "--mode=TimeTrial", "--quality", "Fantastic", "--assets-dir=/opt/a"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->quickRace->map, "nevada");
+  EXPECT_EQ(r.options->quickRace->mode, "timetrial");
+  EXPECT_EQ(*r.options->quality, 2);
+  EXPECT_EQ(r.options->assetsDir, "/opt/a");
+
+  r = parse({"--map", "Tokyo"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->quickRace->mode, "normal") << "a quick race without --mode is a lap race";
+  EXPECT_EQ(r.options->console, ConsoleLevel::Normal);
+  EXPECT_EQ(parse({"--quiet"}).options->console, ConsoleLevel::Quiet);
+  EXPECT_EQ(parse({"--verbose"}).options->console, ConsoleLevel::Verbose);
+}
+
+// Every option the table knows is described in --help, the man page and the README, and the
+// README's command line names no option the game does not have.
+TEST(CommandLine, HelpManPageAndReadmeListTheSameOptions) {
+  std::ifstream file(CIRCUITSIX_README);
+  ASSERT_TRUE(file) << CIRCUITSIX_README;
+  std::stringstream buffer;
+  buffer << file.rdbuf();
+  const std::string readme = buffer.str();
+  const size_t from = readme.find("## Command line"), to = readme.find("\n## ", from + 1);
+  ASSERT_NE(from, std::string::npos);
+  const std::string readmeSection = readme.substr(from, to - from);
+
+  const std::string usage = usageText(), man = manPage("1.2.3");
+  std::set<std::string> known;
+  for (const OptionRow& row : commandLineOptions()) {
+    const std::string name(row.name);
+    known.insert(name);
+    EXPECT_NE(usage.find(name), std::string::npos) << name << " is missing from --help";
+    std::string roffName = std::regex_replace(name, std::regex("-"), "\\-");
+    EXPECT_NE(man.find(roffName), std::string::npos) << name << " is missing from the man page";
+    EXPECT_NE(readmeSection.find(name), std::string::npos) << name << " is missing from the README";
+  }
+  const std::regex optionWord("--[a-z][a-z-]*");
+  for (auto it = std::sregex_iterator(readmeSection.begin(), readmeSection.end(), optionWord);
+       it != std::sregex_iterator(); ++it)
+    EXPECT_TRUE(known.count(it->str())) << "the README names " << it->str() << ", which the game does not take";
+  EXPECT_NE(man.find("circuitsix 1.2.3"), std::string::npos);
 }
