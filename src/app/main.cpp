@@ -2,6 +2,7 @@
 // windowed or the headless driver.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,24 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
+#include "platform/device/game_paths.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/player_prefs.h"
 
 #ifndef CIRCUITSIX_VERSION
 #define CIRCUITSIX_VERSION "0.0.0"
 #endif
+
+namespace {
+// The log of the previous run is kept beside this one's, for the player who reports a problem
+// after starting again.
+void startLogFile() {
+  const std::string folder = GamePaths::stateDirectory();
+  std::error_code ec;
+  std::filesystem::rename(folder + "/log.txt", folder + "/log.old.txt", ec);
+  Debug::setLogFile(folder + "/log.txt");
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -56,8 +69,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  Device::setDataDirectory(options.dataDir.empty() ? Device::defaultDataDirectory() : options.dataDir);
-  Debug::setLogFile(Device::dataDirectory() + "/log.txt");
+  GamePaths::use(options.dataDir.empty() ? GamePaths::fromEnvironment() : GamePaths::allIn(options.dataDir));
+  startLogFile();
   PlayerPrefs::open(Device::dataDirectory());
   static RenderQualityLevels qualityLevels;
   QualityLevels::use(&qualityLevels);

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/device/device.h"
+#include "platform/device/game_paths.h"
 #include "platform/render/screen.h"
 
 namespace {
@@ -71,7 +71,20 @@ std::optional<DisplaySettings> DisplaySettings::load(const std::filesystem::path
   return s;
 }
 
-std::optional<DisplaySettings> DisplaySettings::load() { return load(Device::dataDirectory()); }
+std::optional<DisplaySettings> DisplaySettings::load() {
+  // Earlier versions kept the file in the data folder: it is copied over once, and the old
+  // copy is left for an older version of the game.
+  const std::filesystem::path config = GamePaths::configDirectory(), old = GamePaths::dataDirectory();
+  std::error_code ec;
+  if (!std::filesystem::exists(config / FILE_NAME, ec) && std::filesystem::exists(old / FILE_NAME, ec) &&
+      !std::filesystem::equivalent(config, old, ec)) {
+    if (std::filesystem::copy_file(old / FILE_NAME, config / FILE_NAME, ec))
+      Debug::log("settings: moved " + (old / FILE_NAME).string() + " to " + (config / FILE_NAME).string());
+    else
+      return load(old);
+  }
+  return load(config);
+}
 
 bool DisplaySettings::save(const std::filesystem::path& dataDir) const {
   const std::filesystem::path path = dataDir / FILE_NAME;
@@ -99,7 +112,7 @@ bool DisplaySettings::save(const std::filesystem::path& dataDir) const {
   return true;
 }
 
-bool DisplaySettings::save() const { return save(Device::dataDirectory()); }
+bool DisplaySettings::save() const { return save(GamePaths::configDirectory()); }
 
 void DisplaySettings::apply() const { Screen::setResolution(window.width, window.height, fullScreen); }
 

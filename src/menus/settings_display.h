@@ -1,6 +1,6 @@
 #pragma once
 // The player's window choice on the desktop: full screen or a window of a given size. Kept in
-// <data dir>/settings.ini as plain key=value lines, apart from the enciphered store:
+// settings.ini in the config folder as plain key=value lines, apart from the enciphered store:
 //
 //   width=1280
 //   height=720
@@ -33,12 +33,13 @@ class DisplaySettings {
   // The saved choice; nullopt when nothing has been saved yet (or the file cannot be read).
   // A line that cannot be understood is logged and its entry keeps the default.
   static std::optional<DisplaySettings> load(const std::filesystem::path& dataDir);
-  // From Device::dataDirectory().
+  // From GamePaths::configDirectory(); a file only in the data folder, where earlier versions
+  // kept it, is copied over first.
   static std::optional<DisplaySettings> load();
   // Replaces the file in one step (a new file renamed over the old one); false, with a log
   // line, when it cannot be written.
   bool save(const std::filesystem::path& dataDir) const;
-  bool save() const;
+  bool save() const;  // to GamePaths::configDirectory()
 
   // Asks the driver for this window (Screen::setResolution).
   void apply() const;

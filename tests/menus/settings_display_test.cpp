@@ -10,6 +10,7 @@
 #include "menus/language.h"
 #include "menus/settings_display.h"
 #include "platform/core/log.h"
+#include "platform/device/game_paths.h"
 #include "platform/render/screen.h"
 
 namespace {
@@ -42,6 +43,27 @@ class DisplaySettingsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DisplaySettingsTest, NothingSavedYetGivesNothing) { EXPECT_FALSE(DisplaySettings::load(dir).has_value()); }
+
+// Earlier versions kept settings.ini in the data folder; it now lives in the config folder.
+TEST_F(DisplaySettingsTest, AFileOnlyInTheOldPlaceIsReadOnceAndSavedToTheConfigFolder) {
+  const std::filesystem::path config = dir / "config";
+  GamePaths::use({dir.string(), config.string(), (dir / "state").string(), (dir / "cache").string()});
+  write("width=1280\nheight=720\nfullscreen=0\n");
+
+  auto loaded = DisplaySettings::load();
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->window, (WindowSize{1280, 720}));
+  EXPECT_TRUE(std::filesystem::exists(config / DisplaySettings::FILE_NAME));
+
+  // The old copy is left alone and no longer read: the config folder's file wins.
+  write("width=1920\nheight=1080\nfullscreen=1\n");
+  EXPECT_EQ(DisplaySettings::load()->window, (WindowSize{1280, 720}));
+  DisplaySettings full;
+  full.fullScreen = true;
+  ASSERT_TRUE(full.save());
+  EXPECT_TRUE(DisplaySettings::load(config)->fullScreen);
+  GamePaths::use(GamePaths::allIn(dir.string()));
+}
 
 TEST_F(DisplaySettingsTest, SavedChoiceComesBackAndIsPlainText) {
   DisplaySettings s;

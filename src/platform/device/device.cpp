@@ -6,9 +6,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/device/game_paths.h"
 
 namespace {
-std::string dataDir;
 bool dev = false;
 bool headless = false;
 int vibrations = 0;
@@ -24,21 +24,11 @@ void vibrate() {
 void quit() { Engine::instance().requestQuit(); }
 bool quitRequested() { return Engine::instance().quitRequested(); }
 
-std::string defaultDataDirectory() {
-  if (const char* env = std::getenv("CIRCUITSIX_DATA_DIR"); env && *env) return env;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/circuitsix";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/circuitsix";
-  return "circuitsix-data";
-}
-
-const std::string& dataDirectory() {
-  if (dataDir.empty()) setDataDirectory(defaultDataDirectory());
-  return dataDir;
-}
+const std::string& dataDirectory() { return GamePaths::dataDirectory(); }
 
 void setDataDirectory(const std::string& path) {
-  dataDir = path;
-  if (!createDirectories(path)) Debug::log("cannot create the data directory " + path);
+  GamePaths::use(GamePaths::allIn(path));
+  GamePaths::dataDirectory();
 }
 
 bool createDirectories(const std::string& path) {

@@ -11,12 +11,10 @@ void vibrate();
 void quit();
 bool quitRequested();
 
-// The data directory: --data-dir, else $CIRCUITSIX_DATA_DIR, else $XDG_DATA_HOME/circuitsix,
-// else ~/.local/share/circuitsix. Created on first use.
+// The data directory (saves, screenshots), as GamePaths gives it; created on first use.
 const std::string& dataDirectory();
+// Puts every folder of GamePaths in this one (--data-dir, tests).
 void setDataDirectory(const std::string& path);
-// Works the directory out from the environment, without the command line.
-std::string defaultDataDirectory();
 // Creates a directory and its parents; false when it cannot.
 bool createDirectories(const std::string& path);
 
