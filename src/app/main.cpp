@@ -2,15 +2,19 @@
 // windowed or the headless driver.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/asset_lookup.h"
 #include "app/command_line.h"
 #include "app/game_hooks.h"
 #include "app/render_quality_levels.h"
 #include "app/run_options.h"
+#include "content/world/world_data.h"
 #include "platform/core/engine.h"
+#include "platform/core/font_lookup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
@@ -31,6 +35,27 @@ void startLogFile() {
   std::filesystem::rename(folder + "/log.txt", folder + "/log.old.txt", ec);
   Debug::setLogFile(folder + "/log.txt");
 }
+
+// Looks for the maps and cars; false, with the places it looked, when there are none.
+bool useAssetsFolder(const Options& options) {
+  const char* environment = std::getenv("CIRCUITSIX_ASSETS_DIR");
+  AssetLookup assets = findAssets({options.assetsDir, environment ? environment : "", executableDirectory(),
+                                   CIRCUITSIX_BUILD_DIR, CIRCUITSIX_SOURCE_ASSETS_DIR});
+  if (assets.folder.empty()) {
+    std::fprintf(stderr, "circuitsix: %s\n", assetsNotFoundMessage(assets).c_str());
+    return false;
+  }
+  WorldData::setAssetsDirectory(assets.folder);
+  return true;
+}
+
+// Texts fall back to the GUI's built-in face without DejaVu Sans: worth one clear line.
+void checkFonts() {
+  if (!FontLookup::find("DejaVuSans.ttf").empty()) return;
+  std::string folders;
+  for (const std::string& folder : FontLookup::searchFolders()) folders += " " + folder;
+  Debug::log("no DejaVuSans.ttf in" + folders + "; texts use the built-in font (Debian: apt-get install fonts-dejavu-core)");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +75,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The assets first: nothing is worth starting without them, and looking writes nothing.
+  if (!useAssetsFolder(options)) return 1;
   Device::setHeadless(options.headless);
   Device::setDevelopmentBuild(options.dev);
   Random::seed(options.seed ? *options.seed
@@ -71,6 +98,7 @@ int main(int argc, char** argv) {
 
   GamePaths::use(options.dataDir.empty() ? GamePaths::fromEnvironment() : GamePaths::allIn(options.dataDir));
   startLogFile();
+  if (!options.headless) checkFonts();
   PlayerPrefs::open(Device::dataDirectory());
   static RenderQualityLevels qualityLevels;
   QualityLevels::use(&qualityLevels);

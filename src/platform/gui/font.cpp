@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/font_lookup.h"
+
 namespace {
 struct Family {
   FontFiles files;
@@ -14,9 +16,13 @@ std::vector<Family>& families() {
 }  // namespace
 
 FontFiles Font::dejaVuSansFiles() {
-  const std::string dir = "/usr/share/fonts/truetype/dejavu/";
-  return {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf", dir + "DejaVuSans-Oblique.ttf",
-          dir + "DejaVuSans-BoldOblique.ttf"};
+  // A face not found keeps its Debian path, so the message about it names a real place.
+  auto locate = [](const char* name) {
+    std::string path = FontLookup::find(name);
+    return path.empty() ? std::string("/usr/share/fonts/truetype/dejavu/") + name : path;
+  };
+  return {locate("DejaVuSans.ttf"), locate("DejaVuSans-Bold.ttf"), locate("DejaVuSans-Oblique.ttf"),
+          locate("DejaVuSans-BoldOblique.ttf")};
 }
 
 Font Font::add(FontFiles files, int defaultSize) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "platform/core/font_lookup.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -18,8 +19,10 @@ std::map<std::string, std::shared_ptr<FontAtlas>>& cache() {
 }  // namespace
 
 std::string FontAtlas::defaultPath(bool bold) {
-  return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  std::string path = FontLookup::find(name);
+  // Not found: the Debian path, so the message about it names a real place.
+  return path.empty() ? std::string("/usr/share/fonts/truetype/dejavu/") + name : path;
 }
 
 std::shared_ptr<FontAtlas> FontAtlas::load(const std::string& path, float pixelHeight) {
