@@ -26,14 +26,6 @@ constexpr int DOLLAR_COINS = 100;
 constexpr int DOLLAR_COINS_WITH_DOUBLE_REWARD = 50;
 // Shown speed is three times the speed in units per second.
 constexpr float SHOWN_SPEED_FACTOR = 3.0f;
-
-// Normalised linear interpolation taking the shorter way round.
-Quaternion nlerp(const Quaternion& a, Quaternion b, float t) {
-  if (Quaternion::dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-  t = Mathf::clamp01(t);
-  return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
-      .normalized();
-}
 }  // namespace
 
 PlayerCarController::PlayerCarController(::CarData& car) : BaseCarController(car) {
@@ -135,10 +127,20 @@ void PlayerCarController::changeCarDirection() {
   CarInfo* info = game && game->carManager ? game->carManager->playerInfo() : nullptr;
   if (!info) return;
   Vector3 d = info->Direction();
+  d.y = 0;
   // No segment yet (before the first progress update): no direction to pull toward.
   if (d.sqrMagnitude() < Mathf::Epsilon) return;
   Transform& car = carData.transform();
-  car.setRotation(nlerp(car.rotation(), Quaternion::lookRotation(d, Vector3::up()), carData.handling));
+  Vector3 forward = car.forward();
+  forward.y = 0;
+  if (forward.sqrMagnitude() < Mathf::Epsilon) return;
+  // Only the heading turns, and only the way the player steers: a pull toward the road
+  // against the steering undid every attempt to steer away from a wall. Pitch and roll stay
+  // the physics' own.
+  // Degrees about world up from the nose to the road, positive to the right.
+  const float turn = std::atan2(forward.z * d.x - forward.x * d.z, Vector3::dot(forward, d)) * Mathf::Rad2Deg;
+  if (turn * carData.Axis() <= 0) return;
+  car.setRotation(Quaternion::angleAxis(turn * carData.handling, Vector3::up()) * car.rotation());
 }
 
 void PlayerCarController::processItem(Collider& item) {

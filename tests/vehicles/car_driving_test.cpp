@@ -204,24 +204,28 @@ class CarInRace : public CarDriving {
   CarData* car = nullptr;
 };
 
-TEST_F(CarInRace, SteeringBeyondAFifthPullsTheCarTowardTheTrack) {
-  const struct { float axis; bool pulls; } cases[] = {{0.2f, false}, {-0.2f, false}, {0.21f, true}, {-0.21f, true}};
+TEST_F(CarInRace, SteeringBeyondAFifthTowardTheTrackPullsTheNoseRound) {
+  // The road runs along +x, to the car's right: steering left, away from it (off a wall on
+  // the right), is the player's alone.
+  const struct { float axis; bool pulls; } cases[] = {{0.2f, false}, {-0.2f, false}, {0.21f, true}, {-0.21f, false}, {1.0f, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.axis);
-    game.carManager->carInfo[0]->direction = {10, 0, 0};  // the road runs along +x
+    game.carManager->carInfo[0]->direction = {10, 2, 0};  // climbing: the pull only yaws
     input.leftStickX = c.axis;
     frames(1);  // the input becomes the steering axis
     // From standstill one step hardly moves the car: only the assist turns it.
     car->rigidbody()->setVelocity(Vector3::zero());
     car->transform().setRotation(Quaternion::identity());
     frames(1);
-    float yaw = car->transform().eulerAngles().y;
+    const Vector3 e = car->transform().eulerAngles();
     if (c.pulls) {
       // One step turns a share `handling` (0.04 for car 0) of the 90 degrees.
-      EXPECT_NEAR(yaw, 90 * 0.04f, 0.6f);
+      EXPECT_NEAR(e.y, 90 * 0.04f, 0.6f);
     } else {
-      EXPECT_TRUE(yaw < 0.3f || yaw > 359.7f) << yaw;
+      EXPECT_TRUE(e.y < 0.3f || e.y > 359.7f) << e.y;
     }
+    EXPECT_TRUE(e.x < 0.3f || e.x > 359.7f) << "pitched by the assist: " << e.x;
+    EXPECT_TRUE(e.z < 0.3f || e.z > 359.7f) << "rolled by the assist: " << e.z;
   }
   game.carManager->carInfo[0]->direction = Vector3::zero();  // no segment yet
   car->transform().setRotation(Quaternion::identity());
