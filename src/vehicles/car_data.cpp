@@ -16,6 +16,7 @@
 #include "vehicles/car_layout.h"
 #include "vehicles/car_stats.h"
 #include "vehicles/enemy_car_controller.h"
+#include "vehicles/ground_hold.h"
 #include "vehicles/light_blast_controller.h"
 #include "vehicles/player_car_controller.h"
 #include "vehicles/sound_manager.h"
@@ -133,6 +134,7 @@ void CarData::fixedUpdate() {
     return;
   }
   if (carController) carController->physicsStep();
+  if (isPlayerCar()) GroundHold::apply(*this, Time::fixedDeltaTime());
 }
 
 void CarData::update() {
