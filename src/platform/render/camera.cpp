@@ -10,18 +10,37 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 
+namespace {
+// Every camera that exists, in creation order. Main thread only.
+std::vector<Camera*>& liveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+bool drawsIn(const Camera& c, const Scene& scene) {
+  return &c.gameObject().scene() == &scene && c.enabled() && c.gameObject().activeInHierarchy();
+}
+}  // namespace
+
+Camera::Camera() { liveCameras().push_back(this); }
+
+Camera::~Camera() {
+  auto& cameras = liveCameras();
+  cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 std::vector<Camera*> Camera::allCameras(const Scene& scene) {
   std::vector<Camera*> all;
-  for (Camera* c : scene.findComponents<Camera>())
-    if (c->enabled()) all.push_back(c);
+  for (Camera* c : liveCameras())
+    if (drawsIn(*c, scene)) all.push_back(c);
   std::stable_sort(all.begin(), all.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return all;
 }
 
 Camera* Camera::main(const Scene& scene) {
   Camera* first = nullptr;
-  for (Camera* c : scene.findComponents<Camera>()) {
-    if (!c->enabled()) continue;
+  for (Camera* c : liveCameras()) {
+    if (!drawsIn(*c, scene)) continue;
     if (c->isMain) return c;
     if (!first) first = c;
   }

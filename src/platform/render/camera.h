@@ -20,8 +20,13 @@ class Camera : public Component {
     Nothing,
   };
 
+  Camera();
+  ~Camera() override;
+
   // The scene's main camera: the first enabled camera (on an active object) marked isMain,
   // else the first enabled camera; nullptr when none. Camera::main() asks the current scene.
+  // Cameras keep a list of themselves, so asking every frame costs nothing like a search of
+  // the scene's objects.
   static Camera* main();
   static Camera* main(const Scene& scene);
   // Enabled cameras on active objects, sorted by depth (stable, so equal depths keep
