@@ -19,6 +19,7 @@
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/device/game_paths.h"
+#include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/player_prefs.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
 
   GamePaths::use(options.dataDir.empty() ? GamePaths::fromEnvironment() : GamePaths::allIn(options.dataDir));
   startLogFile();
+  NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
   if (!options.headless) checkFonts();
   PlayerPrefs::open(Device::dataDirectory());
   static RenderQualityLevels qualityLevels;

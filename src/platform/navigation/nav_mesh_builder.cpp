@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/navigation/nav_mesh_file.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr unsigned short kWalkFlag = 1;
 constexpr float kMaxCellsPerSide = 16384.0f;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kCacheCapacity = 8;
+// Bumped whenever a change here makes the same input build a different mesh.
+constexpr int kBuilderVersion = 1;
 
 // Recast reports its failures through its context; they go to the debug log.
 class LogContext : public rcContext {
@@ -292,7 +295,8 @@ std::shared_ptr<const dtNavMesh> buildNavMesh(const NavMeshBuildInput& input) {
 }
 
 std::uint64_t NavMeshBuildInput::hash() const {
-  // FNV-1a over the raw input and settings.
+  // FNV-1a over the raw input and settings, and the builder's version: a mesh on disk from
+  // an older builder must not match.
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&](const void* data, size_t n) {
     auto* p = static_cast<const unsigned char*>(data);
@@ -313,6 +317,7 @@ std::uint64_t NavMeshBuildInput::hash() const {
   const float s[5] = {settings.agentRadius, settings.agentHeight, settings.agentClimb, settings.agentSlope, settings.cellSize};
   mix(s, sizeof(s));
   mix(&settings.tileSizeCells, sizeof(settings.tileSizeCells));
+  mix(&kBuilderVersion, sizeof(kBuilderVersion));
   return h;
 }
 
@@ -326,26 +331,38 @@ std::list<CacheEntry>& cache() {
   static std::list<CacheEntry> entries;
   return entries;
 }
+std::string& folder() {
+  static std::string path;
+  return path;
+}
 }  // namespace
 
 namespace NavMeshCache {
 
-std::shared_ptr<const dtNavMesh> get(const NavMeshBuildInput& input, bool& cached) {
+std::shared_ptr<const dtNavMesh> get(const NavMeshBuildInput& input, Source& source) {
   std::uint64_t key = input.hash();
   auto& entries = cache();
   for (auto it = entries.begin(); it != entries.end(); ++it)
     if (it->key == key) {
       entries.splice(entries.begin(), entries, it);
-      cached = true;
+      source = Source::Memory;
       return entries.front().mesh;
     }
-  cached = false;
-  auto mesh = buildNavMesh(input);
-  if (!mesh) return nullptr;
+  source = Source::Disk;
+  const std::string file = folder().empty() ? std::string() : NavMeshFile::pathFor(folder(), key);
+  std::shared_ptr<const dtNavMesh> mesh = file.empty() ? nullptr : NavMeshFile::load(file, key);
+  if (!mesh) {
+    source = Source::Built;
+    mesh = buildNavMesh(input);
+    if (!mesh) return nullptr;
+    if (!file.empty()) NavMeshFile::save(*mesh, key, file);
+  }
   entries.push_front({key, mesh});
   while (static_cast<int>(entries.size()) > kCacheCapacity) entries.pop_back();
   return mesh;
 }
+
+void setFolder(std::string path) { folder() = std::move(path); }
 
 int size() { return static_cast<int>(cache().size()); }
 void clear() { cache().clear(); }

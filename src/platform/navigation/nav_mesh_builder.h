@@ -2,6 +2,7 @@
 // Private: builds a tiled Detour mesh from triangles with Recast, and the process-wide cache of
 // built meshes. Only the navigation folder includes this.
 #include <memory>
+#include <string>
 
 #include "platform/navigation/nav_mesh.h"
 
@@ -11,8 +12,12 @@ class dtNavMesh;
 std::shared_ptr<const dtNavMesh> buildNavMesh(const NavMeshBuildInput& input);
 
 namespace NavMeshCache {
-// The mesh for this input: from the cache, or built and kept. cached tells which.
-std::shared_ptr<const dtNavMesh> get(const NavMeshBuildInput& input, bool& cached);
+// The mesh for this input: from memory, else from the folder on disk, else built (and written
+// there). source tells which.
+enum class Source { Built, Memory, Disk };
+std::shared_ptr<const dtNavMesh> get(const NavMeshBuildInput& input, Source& source);
+// Empty (the default) keeps meshes in memory only.
+void setFolder(std::string path);
 int size();
 void clear();
 }  // namespace NavMeshCache

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/math.h"
+#include "platform/navigation/nav_mesh_builder.h"
 
 class NavMeshAgent;
 class NavMeshObstacle;
@@ -48,7 +49,7 @@ struct NavigationWorldImpl {
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
   dtQueryFilter filter;
-  bool cached = false;
+  NavMeshCache::Source source = NavMeshCache::Source::Built;
   float agentRadius = 0.5f, agentHeight = 2.0f;
   std::map<int, std::unique_ptr<NavAgentRecord>> agents;
   std::map<int, std::unique_ptr<NavObstacleRecord>> obstacles;

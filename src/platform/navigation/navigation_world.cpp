@@ -251,9 +251,7 @@ bool NavigationWorld::build(const NavMeshBuildInput& input) {
   w.crowd.reset();
   w.query.reset();
   w.mesh.reset();
-  bool cached = false;
-  auto mesh = NavMeshCache::get(input, cached);
-  w.cached = cached;
+  auto mesh = NavMeshCache::get(input, w.source);
   if (!mesh) return false;
 
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
@@ -283,7 +281,8 @@ bool NavigationWorld::build(const NavMeshBuildInput& input) {
 }
 
 bool NavigationWorld::hasNavMesh() const { return impl_->mesh != nullptr; }
-bool NavigationWorld::lastBuildWasCached() const { return impl_->cached; }
+bool NavigationWorld::lastBuildWasCached() const { return impl_->source == NavMeshCache::Source::Memory; }
+bool NavigationWorld::lastBuildWasLoaded() const { return impl_->source == NavMeshCache::Source::Disk; }
 
 bool NavigationWorld::samplePosition(const Vector3& point, float maxDistance, Vector3& onMesh) const {
   float ext[3] = {maxDistance, maxDistance, maxDistance};
@@ -318,6 +317,7 @@ float NavigationWorld::pathLength(const Vector3& from, const Vector3& to) const 
 
 int NavigationWorld::cachedMeshCount() { return NavMeshCache::size(); }
 void NavigationWorld::clearCache() { NavMeshCache::clear(); }
+void NavigationWorld::setCacheDirectory(std::string folder) { NavMeshCache::setFolder(std::move(folder)); }
 
 void NavigationWorld::fixedStep(float dtSeconds) {
   NavigationWorldImpl& w = *impl_;

@@ -6,10 +6,11 @@
 // NavMeshObstacles are in the crowd as agents that do not steer, so agents avoid them.
 //
 // Built meshes are cached for the process by the hash of their input, so reloading a race
-// scene does not build again. Bad input (no triangles) logs a line and leaves the scene
+// scene does not build again, and on disk when a cache directory is set. Bad input (no triangles) logs a line and leaves the scene
 // without a mesh; agents then report isOnNavMesh false and refuse destinations.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
@@ -28,8 +29,9 @@ class NavigationWorld : public SceneSystem {
   // input, with a log line. A second build replaces the mesh.
   bool build(const NavMeshBuildInput& input);
   bool hasNavMesh() const;
-  // Whether the last build() came from the cache.
+  // Whether the last build() came from the process's cache, or was read from the disk cache.
   bool lastBuildWasCached() const;
+  bool lastBuildWasLoaded() const;
 
   // The nearest point on the mesh within maxDistance (horizontal and vertical) of point.
   bool samplePosition(const Vector3& point, float maxDistance, Vector3& onMesh) const;
@@ -39,6 +41,9 @@ class NavigationWorld : public SceneSystem {
   // Number of process-wide cached meshes, and dropping them (tests).
   static int cachedMeshCount();
   static void clearCache();
+  // Where built meshes are also kept on disk, one file per input, and read back by later runs;
+  // a file that does not match is rebuilt. Empty (the default) keeps them in memory only.
+  static void setCacheDirectory(std::string folder);
 
   void fixedStep(float dtSeconds) override;
   void componentDestroyed(Component& component) override;
