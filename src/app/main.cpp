@@ -10,6 +10,7 @@
 #include "app/asset_lookup.h"
 #include "app/command_line.h"
 #include "app/game_hooks.h"
+#include "app/game_icon.h"
 #include "app/render_quality_levels.h"
 #include "app/run_options.h"
 #include "content/world/world_data.h"
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!options.writeIcons.empty()) {
+    std::string error;
+    if (GameIcon::writeThemeFolders(options.writeIcons, error)) return 0;
+    std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
+    return 1;
+  }
   // The assets first: nothing is worth starting without them, and looking writes nothing.
   if (!useAssetsFolder(options)) return 1;
   Device::setHeadless(options.headless);

@@ -7,6 +7,7 @@
 
 #include "app/frame_input.h"
 #include "app/game_hooks.h"
+#include "app/game_icon.h"
 #include "app/render_hooks.h"
 #include "app/run_options.h"
 #include "menus/settings_display.h"
@@ -29,6 +30,17 @@ void toggleFullscreen(SDL_Window* window) {
 bool isWindowKey(const SDL_Keysym& key) {
   const bool altEnter = (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
   return key.sym == SDLK_F11 || key.sym == SDLK_F12 || altEnter;
+}
+
+// The title bar and the task switcher show the game's own icon.
+void setWindowIcon(SDL_Window* window) {
+  constexpr int kSize = 64;
+  art::Image icon = GameIcon::draw(kSize);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kSize, kSize, 32, kSize * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 struct Window {
@@ -63,6 +75,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return result;
   }
+  setWindowIcon(w.window);
   w.context = SDL_GL_CreateContext(w.window);
   if (!w.context) {
     error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
