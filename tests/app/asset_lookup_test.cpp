@@ -12,7 +12,9 @@ namespace {
 class AssetLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::path(testing::TempDir()) / "asset_lookup";
+    // One folder per test: ctest runs the tests of this file side by side.
+    root = fs::path(testing::TempDir()) /
+           (std::string("asset_lookup_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     for (const char* folder : {"flag", "env", "prefix/share/circuitsix", "source/assets"}) makeAssets(root / folder);
     fs::create_directories(root / "prefix/bin");
