@@ -18,7 +18,7 @@
 #include "platform/render/render_settings.h"
 #include "race/game.h"
 #include "race/map.h"
-#include "vehicles/drive_watcher.h"
+#include "race/drive_watcher.h"
 #include "vehicles/scene_effects.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "vehicles/drive_watcher.h"
+#include "race/drive_watcher.h"
 
 #include <algorithm>
 #include <cmath>
