@@ -47,6 +47,23 @@ Game* Game::find() {
   return object ? object->getComponent<Game>() : nullptr;
 }
 
+Vector3 Game::playerRoadDirection() const {
+  const CarInfo* info = carManager ? carManager->playerInfo() : nullptr;
+  return info ? info->Direction() : Vector3::zero();
+}
+
+void Game::setBrakeHeld(bool held) {
+  if (carManager) carManager->isBrake = held;
+}
+
+Transform* Game::destinationPoint(int index) const {
+  if (!map || index < 0) return nullptr;
+  const auto& points = map->destinationList;
+  return index < static_cast<int>(points.size()) ? points[static_cast<size_t>(index)] : nullptr;
+}
+
+Transform* Game::cameraPathTarget() const { return carManager ? carManager->getCameraPathTarget() : nullptr; }
+
 std::string Game::screenViewName() {
   std::string name = "Play Game Screen";
   name += GameData::level == -1 ? std::string(",quickrace") : ",level" + std::to_string(GameData::level);

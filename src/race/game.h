@@ -8,28 +8,18 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "vehicles/race_view.h"
 
 class GameObject;
 class Camera;
 class Material;
 class AudioSource;
 class MenuRenderer;
-class SoundManager;
 class Map;
 class CarManager;
 
-enum class GAME_STATE : int32_t {
-  START = 0,    // countdown; cars stand on the grid
-  RUNNING = 1,  // only this state lets cars drive
-  PAUSE = 2,
-  WIN = 3,
-  LOSE = 4,
-};
-
-class Game : public Component {
+class Game : public Component, public RaceView {
  public:
-  // The name of the scene object that carries the race controller.
-  static constexpr const char* OBJECT_NAME = "GameManager";
   // Countdown: deltaTime rises by frame time / COUNTDOWN_DIVISOR up to COUNTDOWN_END (7.5 s).
   static constexpr float COUNTDOWN_DIVISOR = 2.5f;
   static constexpr float COUNTDOWN_END = 3.0f;
@@ -37,10 +27,7 @@ class Game : public Component {
   static constexpr float FINISH_VIEW_TIME_SCALE = 0.2f;
   static constexpr float FINISH_VIEW_SECONDS = 1.5f;
 
-  // Class-wide race state; there is one race at a time.
-  static inline GAME_STATE gameState = GAME_STATE::START;
   static inline int allCarNumber = 10;  // cars that have a profile
-  static GAME_STATE GameState() { return gameState; }
 
   // The Game of the current scene's "GameManager" object; nullptr outside a race.
   static Game* find();
@@ -58,9 +45,7 @@ class Game : public Component {
   MenuRenderer* menuRenderer = nullptr;
   Map* map = nullptr;
   std::vector<Material*> colorMaterial;  // paint per car, indexed by CAR_NAME value
-  SoundManager* soundManager = nullptr;
-  GameObject* leftTrail = nullptr;
-  GameObject* rightTrail = nullptr;
+  // soundManager, leftTrail and rightTrail are the race view's.
   AudioSource* backgroundMusic = nullptr;
 
   // Made at scene start; spawns the cars.
@@ -88,6 +73,11 @@ class Game : public Component {
   // "Play Game Screen" with the race's kind, mode and car, for the screen-view logger.
   static std::string screenViewName();
   const std::string& LastScreenView() const { return lastScreenView; }
+
+  Vector3 playerRoadDirection() const override;
+  void setBrakeHeld(bool held) override;
+  Transform* destinationPoint(int index) const override;
+  Transform* cameraPathTarget() const override;
 
   void onEnable() override;
   void start() override;

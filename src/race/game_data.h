@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/math.h"
+#include "vehicles/race_boosts.h"
 
 enum class MAP_NAME : int32_t { TOKYO = 0, HANOI = 1, NEWYORK = 2, NEVADA = 3, CHINA = 4, PARIS = 5 };
 
@@ -31,7 +32,8 @@ enum class CAR_NAME : int32_t {
   OTO = 10,
 };
 
-class GameData {
+// The boosts isFirstRacer, isNitroFull and isDoubleReward come from RaceBoosts.
+class GameData : public RaceBoosts {
  public:
   GameData() = delete;
 
@@ -42,9 +44,6 @@ class GameData {
   static inline MAP_NAME selectedMap = MAP_NAME::TOKYO;
   static inline GAME_MODE selectedMode = GAME_MODE::NORMAL;
   static inline int level = -1;  // career level 0..35, or -1 for a quick race
-  static inline bool isFirstRacer = false;    // boost: start on the front grid point
-  static inline bool isNitroFull = false;     // boost: start with a full nitro bar
-  static inline bool isDoubleReward = false;  // boost: reward doubled at a win
   static inline int numberRaces = 10;         // laps (NORMAL)
   static inline float duration = 120;         // seconds (TIME_TRIAL, CHECK_POINT)
   static inline int numberCheckpoints = 4;    // needed in CHECK_POINT

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "vehicles/waypoint_loop.h"
 
 struct Waypoint {
   bool useDefault = true;  // use the path's defaultRadius instead of radius
@@ -20,21 +21,21 @@ struct Waypoint {
   bool isReachWaypoint(const Vector3& currentPos, float r) const;
 };
 
-class Path : public Component {
+class Path : public Component, public WaypointLoop {
  public:
   Color color = Color::white();  // editor drawing only
   float defaultRadius = 1;
   std::vector<Waypoint> waypointList;  // driving order; after the last comes the first
 
-  int count() const { return static_cast<int>(waypointList.size()); }
-  bool isValidWaypointIndex(int index) const { return index >= 0 && index < count(); }
+  int count() const override { return static_cast<int>(waypointList.size()); }
+  bool isValidWaypointIndex(int index) const override { return index >= 0 && index < count(); }
   // False for an invalid index.
-  bool isReachWaypoint(const Vector3& position, int waypointIndex) const;
+  bool isReachWaypoint(const Vector3& position, int waypointIndex) const override;
   bool isReachWaypoint(const Vector3& position, int waypointIndex, float customRadius) const;
   int getNextWaypoint(int index) const;
   int getPreviousWaypoint(int index) const;
   // Position of a waypoint; the origin for an invalid index.
-  Vector3 waypointPosition(int index) const;
+  Vector3 waypointPosition(int index) const override;
   float getPathLength() const;
   // Forward along the loop from start to destination, plus numberRace whole loops (may be 0
   // or negative). Logs "Invalid waypoint index" and returns 0 for an index out of range.

@@ -6,9 +6,8 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
-#include "race/car_manager.h"
-#include "race/game.h"
-#include "race/path.h"
+#include "vehicles/race_view.h"
+#include "vehicles/waypoint_loop.h"
 
 void CameraController::awake() {
   handle("setTarget", [this](const MessageArg& arg) {
@@ -21,7 +20,7 @@ void CameraController::awake() {
 }
 
 void CameraController::start() {
-  if (!game) game = Game::find();
+  if (!game) game = RaceView::find();
   if (path && path->isValidWaypointIndex(currentWaypoint))
     transform().setPosition(path->waypointPosition(currentWaypoint));
 }
@@ -32,7 +31,7 @@ void CameraController::setTarget(Transform* newTarget) {
 }
 
 void CameraController::lateUpdate() {
-  if (Game::GameState() == GAME_STATE::START) {
+  if (RaceView::GameState() == GAME_STATE::START) {
     if (path) flyThrough();
   } else if (target) {
     chase();
@@ -48,7 +47,7 @@ void CameraController::flyThrough() {
   if (!path->isValidWaypointIndex(currentWaypoint)) return;
   velocity = (path->waypointPosition(currentWaypoint) - position).normalized() * speed * Time::deltaTime();
   transform().setPosition(position + velocity);
-  Transform* look = game && game->carManager ? game->carManager->getCameraPathTarget() : nullptr;
+  Transform* look = game ? game->cameraPathTarget() : nullptr;
   if (look) transform().lookAt(*look);
 }
 

@@ -5,9 +5,9 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
-class Game;
-class Path;
+class RaceView;
 class Transform;
+class WaypointLoop;
 
 class CameraController : public Component {
  public:
@@ -17,8 +17,8 @@ class CameraController : public Component {
   static constexpr float HEIGHT = 1.0f;  // above the target's origin
 
   // Set by the scene builder.
-  Game* game = nullptr;  // found by name at start when left empty
-  Path* path = nullptr;  // fly-through path; may be absent
+  RaceView* game = nullptr;     // the race controller; found by name at start when left empty
+  WaypointLoop* path = nullptr;  // fly-through path; may be absent
   float speed = 1;       // fly-through, units per second
   float distance = 5;    // behind the target, units
   float rotationDamping = 3;  // yaw follow rate, per second

@@ -11,14 +11,14 @@
 #include "platform/render/image_effects.h"
 #include "platform/render/text_label.h"
 #include "profile/profile_manager.h"
-#include "race/game.h"
-#include "race/game_data.h"
 #include "vehicles/car_layout.h"
 #include "vehicles/car_stats.h"
 #include "vehicles/enemy_car_controller.h"
 #include "vehicles/ground_hold.h"
 #include "vehicles/light_blast_controller.h"
 #include "vehicles/player_car_controller.h"
+#include "vehicles/race_boosts.h"
+#include "vehicles/race_view.h"
 #include "vehicles/sound_manager.h"
 
 namespace {
@@ -93,7 +93,7 @@ void CarData::initCar(bool isPlayer) {
     carController = std::make_unique<EnemyCarController>(*this);
     nitroTime = static_cast<float>(Random::range(0, 9));
   }
-  if (GameData::isNitroFull) nitroBar = NITRO_MAX;
+  if (RaceBoosts::isNitroFull) nitroBar = NITRO_MAX;
   topSpeed = initialTopSpeed;
   maxTorque = initialMaxTorque;
 }
@@ -129,7 +129,7 @@ void CarData::setRearBrakeTorque(float value) {
 }
 
 void CarData::fixedUpdate() {
-  if (Game::GameState() != GAME_STATE::RUNNING) {
+  if (RaceView::GameState() != GAME_STATE::RUNNING) {
     setRearMotorTorque(0);
     return;
   }
@@ -138,7 +138,7 @@ void CarData::fixedUpdate() {
 }
 
 void CarData::update() {
-  if (Game::GameState() != GAME_STATE::RUNNING) {
+  if (RaceView::GameState() != GAME_STATE::RUNNING) {
     setRearMotorTorque(0);
     return;
   }

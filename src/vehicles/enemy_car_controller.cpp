@@ -5,21 +5,16 @@
 #include "platform/core/game_object.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/text_label.h"
-#include "race/game.h"
-#include "race/map.h"
 #include "vehicles/car_data.h"
+#include "vehicles/race_view.h"
 
 namespace {
 // Destination point index of the map, or nullptr when the map has no such point.
-Transform* destinationPoint(const Game* game, int index) {
-  if (!game || !game->map || index < 0) return nullptr;
-  const auto& points = game->map->destinationList;
-  return index < static_cast<int>(points.size()) ? points[static_cast<size_t>(index)] : nullptr;
-}
+Transform* destinationPoint(const RaceView* game, int index) { return game ? game->destinationPoint(index) : nullptr; }
 }  // namespace
 
 EnemyCarController::EnemyCarController(::CarData& car) : BaseCarController(car) {
-  game = Game::find();
+  game = RaceView::find();
   destinationIndex = 1;
 }
 

@@ -3,7 +3,7 @@
 // through the map's three destination points and shows the car's place on its label.
 #include "vehicles/base_car_controller.h"
 
-class Game;
+class RaceView;
 class NavMeshAgent;
 
 class EnemyCarController : public BaseCarController {
@@ -14,7 +14,7 @@ class EnemyCarController : public BaseCarController {
 
   explicit EnemyCarController(::CarData& car);
 
-  Game* game = nullptr;           // "GameManager"'s Game; may be absent
+  RaceView* game = nullptr;       // "GameManager"'s Game; may be absent
   NavMeshAgent* agent = nullptr;  // stored by the car manager
   int destinationIndex = 1;       // 1..3: heading for destination point destinationIndex - 1
 

@@ -11,11 +11,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "profile/profile_manager.h"
-#include "race/car_info.h"
-#include "race/car_manager.h"
-#include "race/game.h"
-#include "race/game_data.h"
 #include "vehicles/car_data.h"
+#include "vehicles/race_boosts.h"
+#include "vehicles/race_view.h"
 #include "vehicles/sound_manager.h"
 
 namespace {
@@ -31,7 +29,7 @@ constexpr float SHOWN_SPEED_FACTOR = 3.0f;
 PlayerCarController::PlayerCarController(::CarData& car) : BaseCarController(car) {
   dollar = 0;
   numberCheckPoint = 0;
-  game = Game::find();
+  game = RaceView::find();
   float sensitivity = ProfileManager::setttings ? ProfileManager::setttings->Sensitivity() : 100.0f;
   SENTIVITY = sensitivity * 0.5f / -100.0f + 0.5f;
 }
@@ -61,14 +59,13 @@ void PlayerCarController::frameStep() {
 
 void PlayerCarController::applyDriveInput(const DriveInput& input) {
   steer(input.steer);
-  CarManager* manager = game ? game->carManager.get() : nullptr;
   if (input.brake && !brakeKeyHeld) {
     UpdateTorque(true);
-    if (manager) manager->isBrake = true;
+    if (game) game->setBrakeHeld(true);
     carData.activateNitro(false);
   } else if (!input.brake && brakeKeyHeld) {
     carData.runningForward();
-    if (manager) manager->isBrake = false;
+    if (game) game->setBrakeHeld(false);
   }
   brakeKeyHeld = input.brake;
   if (input.nitro && !nitroKeyHeld) carData.activateNitro(true);
@@ -124,9 +121,8 @@ void PlayerCarController::UpdateTorque(bool isBrake) {
 }
 
 void PlayerCarController::changeCarDirection() {
-  CarInfo* info = game && game->carManager ? game->carManager->playerInfo() : nullptr;
-  if (!info) return;
-  Vector3 d = info->Direction();
+  if (!game) return;
+  Vector3 d = game->playerRoadDirection();
   d.y = 0;
   // No segment yet (before the first progress update): no direction to pull toward.
   if (d.sqrMagnitude() < Mathf::Epsilon) return;
@@ -154,7 +150,7 @@ void PlayerCarController::processItem(Collider& item) {
   } else if (name == "RedNitro") {
     carData.setNitroBar(carData.NitroBar() + RED_NITRO_CHARGE);
   } else if (name == "Dollar") {
-    dollar += GameData::isDoubleReward ? DOLLAR_COINS_WITH_DOUBLE_REWARD : DOLLAR_COINS;
+    dollar += RaceBoosts::isDoubleReward ? DOLLAR_COINS_WITH_DOUBLE_REWARD : DOLLAR_COINS;
   } else {
     return;
   }

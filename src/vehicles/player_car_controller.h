@@ -7,7 +7,7 @@
 #include "vehicles/drive_input.h"
 
 class Collider;
-class Game;
+class RaceView;
 class PathChangingController;
 class SoundManager;
 struct Collision;
@@ -26,7 +26,7 @@ class PlayerCarController : public BaseCarController {
 
   explicit PlayerCarController(::CarData& car);
 
-  Game* game = nullptr;                          // "GameManager"'s Game; may be absent
+  RaceView* game = nullptr;  // "GameManager"'s Game; may be absent
   PathChangingController* pathChanger = nullptr; // side path the car is on; set by the car manager
   int dollar = 0;            // coins picked up in this race
   int numberCheckPoint = 0;  // checkpoints collected in this race

@@ -5,11 +5,11 @@
 #include "platform/core/time.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
-#include "race/game.h"
 #include "vehicles/camera_controller.h"
+#include "vehicles/race_view.h"
 
 void EffectController::update() {
-  if (Game::GameState() != GAME_STATE::RUNNING || !cameraController) return;
+  if (RaceView::GameState() != GAME_STATE::RUNNING || !cameraController) return;
   const Transform* target = cameraController->Target();
   if (!target) return;
   Vector3 follow = target->position();
