@@ -1,4 +1,4 @@
-#include "hud/hud_textures.h"
+#include "content/world/hud_textures.h"
 
 #include <utility>
 

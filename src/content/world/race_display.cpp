@@ -4,11 +4,11 @@
 
 #include "content/art/minimap.h"
 #include "content/data/map_data.h"
+#include "content/world/hud_textures.h"
 #include "content/world/world_textures.h"
+#include "hud/menu_renderer.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "hud/hud_textures.h"
-#include "hud/menu_renderer.h"
 #include "race/game.h"
 
 GameObject* buildRaceDisplay(Scene& scene, const MapData& data, Game& game) {

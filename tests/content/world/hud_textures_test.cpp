@@ -3,7 +3,7 @@
 
 #include "content/art/art_library.h"
 #include "content/art/minimap.h"
-#include "hud/hud_textures.h"
+#include "content/world/hud_textures.h"
 #include "hud/menu_renderer.h"
 #include "platform/core/log.h"
 
