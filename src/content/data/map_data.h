@@ -115,6 +115,15 @@ struct BuildingsData {
   std::vector<Color> palette;
   Color windowColor;
   float litWindows = 0;  // fraction 0..1 of windows lit
+  // The city's manner of building.
+  int rows = 2;                 // rows of blocks behind each other
+  float tallShare = 2;          // height bias: higher gives fewer tall blocks
+  std::string roof = "flat";    // "flat", "mansard" (a slate storey) or "eaves" (hipped, reaching out)
+  bool neon = false;            // signs on the fronts, light along the roofs
+  bool balconies = false;       // narrow houses wall to wall, a slab per floor, an awning
+  bool setbacks = false;        // tall towers step back; low ones carry water tanks
+  bool plain = false;           // painted walls, no façade pictures
+  std::vector<std::string> facades;  // façade pictures, without their "Day"/"Night" ending
 };
 
 struct NeonData {
@@ -127,13 +136,18 @@ struct PropData {
   std::string kind;   // "tree", "palm", "cactus", "rock", "lamp", "lantern"
   float density = 0;  // per 100 units of roadside, each side
   float setback = 0;  // from the barrier
+  Color color{0, 0, 0, 0};  // leaves, stone or skin; alpha 0 takes the kind's own
 };
 
 struct LandmarkData {
-  std::string kind;  // "pagoda", "arch", "tower", "mesa", "skyscraper", "temple", "billboard"
+  // "pagoda", "arch", "latticeTower", "steppedTower", "broadcastTower", "mesa", "skyscraper",
+  // "temple", "billboard"
+  std::string kind;
   Vector3 position;
   float scale = 1;
   float yawDegrees = 0;
+  float height = 0;    // towers: at scale 1, in units; 0 takes the kind's own
+  Color color{0, 0, 0, 0};  // towers: the main colour; alpha 0 takes the kind's own
 };
 
 struct RiverData {
@@ -148,6 +162,7 @@ struct MapLook {
   FogData fog;
   LightData light;
   Color ground;
+  std::string groundPicture = "sidewalk";  // "sidewalk", "sand" or "grass", tinted to ground
   Color road;
   Color roadMarking;
   Color kerbA, kerbB;  // alternating kerb stripes

@@ -1,6 +1,18 @@
 #include "content/data/map_look_reader.h"
 
+#include "content/art/art_library.h"
+
 namespace {
+
+std::string oneOf(const JsonReader& r, std::initializer_list<const char*> names) {
+  std::string value = r.string();
+  std::string known;
+  for (const char* n : names) {
+    if (value == n) return value;
+    known += (known.empty() ? "" : ", ") + std::string(n);
+  }
+  r.fail("\"" + value + "\" is not one of " + known);
+}
 
 std::vector<Color> readColors(const JsonReader& list, std::size_t minCount) {
   std::vector<Color> colors;
@@ -9,7 +21,7 @@ std::vector<Color> readColors(const JsonReader& list, std::size_t minCount) {
   return colors;
 }
 
-BuildingsData readBuildings(const JsonReader& r) {
+BuildingsData readBuildings(const JsonReader& r, bool night) {
   BuildingsData b;
   b.density = r.field("density").numberIn(0, 100);
   b.minHeight = r.field("minHeight").positive();
@@ -22,6 +34,26 @@ BuildingsData readBuildings(const JsonReader& r) {
   b.palette = readColors(r.field("palette"), 1);
   b.windowColor = r.field("windowColor").color();
   b.litWindows = r.field("litWindows").numberIn(0, 1);
+  b.rows = r.integerOr("rows", b.rows);
+  if (b.rows < 1 || b.rows > 4) r.field("rows").fail("must be between 1 and 4");
+  b.tallShare = r.numberOr("tallShare", b.tallShare);
+  if (b.tallShare <= 0) r.field("tallShare").fail("must be greater than 0");
+  if (r.has("roof")) b.roof = oneOf(r.field("roof"), {"flat", "mansard", "eaves"});
+  if (r.has("features")) {
+    JsonReader list = r.field("features");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      std::string f = oneOf(list.at(i), {"neon", "balconies", "setbacks", "plain"});
+      (f == "neon" ? b.neon : f == "balconies" ? b.balconies : f == "setbacks" ? b.setbacks : b.plain) = true;
+    }
+  }
+  JsonReader facades = r.field("facades");
+  for (std::size_t i = 0; i < facades.size(); ++i) {
+    // Pictures come in a day and a night kind; the map's time picks one.
+    std::string name = facades.at(i).string();
+    if (!art::findTexture(name + (night ? "Night" : "Day"))) facades.at(i).fail("\"" + name + "\" is not a façade picture");
+    b.facades.push_back(std::move(name));
+  }
+  if (b.facades.empty() && !b.plain) facades.fail("needs at least one façade picture");
   return b;
 }
 
@@ -55,6 +87,7 @@ MapLook readMapLook(const JsonReader& r) {
   look.light.ambient = light.field("ambient").color();
 
   look.ground = r.field("ground").color();
+  if (r.has("groundPicture")) look.groundPicture = oneOf(r.field("groundPicture"), {"sidewalk", "sand", "grass"});
   look.road = r.field("road").color();
   look.roadMarking = r.field("roadMarking").color();
   JsonReader kerb = r.field("kerb");
@@ -65,23 +98,29 @@ MapLook readMapLook(const JsonReader& r) {
   look.kerbWidth = kerb.field("width").numberIn(0, 5);
   look.streetLights = r.booleanOr("streetLights", false);
 
-  look.buildings = readBuildings(r.field("buildings"));
+  look.buildings = readBuildings(r.field("buildings"), look.night);
   if (r.has("neon")) look.neon = readNeon(r.field("neon"));
 
   if (r.has("props")) {
     JsonReader props = r.field("props");
     for (std::size_t i = 0; i < props.size(); ++i) {
       JsonReader p = props.at(i);
-      look.props.push_back({p.field("kind").string(), p.field("density").numberIn(0, 100),
-                            p.field("setback").numberIn(0, 1000)});
+      PropData prop{oneOf(p.field("kind"), {"tree", "palm", "cactus", "rock", "lamp", "lantern"}),
+                    p.field("density").numberIn(0, 100), p.field("setback").numberIn(0, 1000)};
+      if (p.has("color")) prop.color = p.field("color").color();
+      look.props.push_back(prop);
     }
   }
   if (r.has("landmarks")) {
     JsonReader marks = r.field("landmarks");
     for (std::size_t i = 0; i < marks.size(); ++i) {
       JsonReader m = marks.at(i);
-      look.landmarks.push_back({m.field("kind").string(), m.field("position").vector3(), m.field("scale").positive(),
-                                m.numberOr("yaw", 0)});
+      LandmarkData mark{oneOf(m.field("kind"), {"pagoda", "arch", "latticeTower", "steppedTower", "broadcastTower", "mesa",
+                                                 "skyscraper", "temple", "billboard"}),
+                        m.field("position").vector3(), m.field("scale").positive(), m.numberOr("yaw", 0)};
+      if (m.has("height")) mark.height = m.field("height").positive();
+      if (m.has("color")) mark.color = m.field("color").color();
+      look.landmarks.push_back(std::move(mark));
     }
   }
   if (r.has("rivers")) {

@@ -1,5 +1,5 @@
-// Rows of city blocks beside the roads. Each city has its manner: neon-hung towers, narrow
-// shophouses with balconies, stepped towers with water tanks, flat desert sheds, eaved roofs,
+// Rows of city blocks beside the roads, in the manner the map's look gives: neon-hung towers,
+// narrow shophouses with balconies, stepped towers with water tanks, plain sheds, eaved roofs,
 // stone blocks under slate roofs.
 #include <algorithm>
 #include <cmath>
@@ -11,45 +11,6 @@ namespace {
 
 constexpr float FACADE_REPEAT = 24.0f;  // units of wall per repeat of a window picture
 constexpr float ROW_GAP = 6.0f;         // lane behind a row of blocks
-
-struct CityManner {
-  int rows = 2;
-  bool neon = false;        // signs on the fronts, bands on the roofs
-  bool balconies = false;   // narrow houses with a slab per floor
-  bool mansard = false;     // sloped slate roof storey
-  bool eaves = false;       // wide hipped roofs
-  bool plain = false;       // no window pictures
-  bool tiers = false;       // towers stepping back, tanks on the roofs
-  float tallShare = 2.0f;   // height bias: higher gives fewer tall blocks
-};
-
-CityManner mannerOf(const std::string& city) {
-  CityManner m;
-  if (city == "tokyo") {
-    m.rows = 3;
-    m.neon = true;
-    m.tallShare = 1.6f;
-  } else if (city == "hanoi") {
-    m.rows = 3;
-    m.balconies = true;
-    m.tallShare = 1.2f;
-  } else if (city == "newyork") {
-    m.rows = 3;
-    m.tiers = true;
-    m.tallShare = 1.8f;
-  } else if (city == "nevada") {
-    m.rows = 1;
-    m.plain = true;
-  } else if (city == "china") {
-    m.rows = 2;
-    m.eaves = true;
-  } else if (city == "paris") {
-    m.rows = 2;
-    m.mansard = true;
-    m.tallShare = 1.0f;
-  }
-  return m;
-}
 
 Color mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -92,22 +53,23 @@ void neonSigns(SceneryContext& c, const Block& b, const Matrix4x4& frame) {
   }
 }
 
-void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
+void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
   const Matrix4x4 frame = placement(b.base, b.yaw);
   const float sink = 2.0f;  // below the ground, so slopes never show a gap
-  const auto& facade = c.materials.facades[static_cast<size_t>(c.rng.range(0, static_cast<int>(c.materials.facades.size())))];
-  const auto& wallMaterial = manner.plain ? c.materials.painted : facade;
-  const Color roof = manner.mansard ? Color{0.33f, 0.36f, 0.42f, 1} : manner.eaves ? Color{0.25f, 0.3f, 0.28f, 1}
-                                                                              : scaled(b.color, 0.55f);
+  const auto& facades = c.materials.facades;
+  const int pick = c.rng.range(0, std::max(1, static_cast<int>(facades.size())));
+  const auto& wallMaterial = data.plain || facades.empty() ? c.materials.painted : facades[static_cast<size_t>(pick)];
+  const bool mansard = data.roof == "mansard", eaves = data.roof == "eaves";
+  const Color roof = mansard ? Color{0.33f, 0.36f, 0.42f, 1} : eaves ? Color{0.25f, 0.3f, 0.28f, 1} : scaled(b.color, 0.55f);
   MeshWriter walls = c.batch.at(wallMaterial, b.base);
   walls.setTransform(frame);
-  walls.setColor(c.map.look.night && !manner.plain ? mix(b.color, Color::white(), 0.5f) : b.color);
+  walls.setColor(c.map.look.night && !data.plain ? mix(b.color, Color::white(), 0.5f) : b.color);
   MeshWriter top = c.batch.at(c.materials.roof, b.base);
   top.setTransform(frame);
   top.setColor(roof);
 
   float h = b.height, w = b.width, d = b.depth;
-  if (manner.tiers && h > 70) {
+  if (data.setbacks && h > 70) {
     // Two set-backs on the way up.
     float h1 = h * 0.55f, h2 = h * 0.8f;
     walls.box({0, (h1 - sink) * 0.5f, 0}, {w, h1 + sink, d}, FACADE_REPEAT, MeshWriter::SIDES);
@@ -127,7 +89,7 @@ void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
     top.box({0, h, 0}, {w, 0.01f, d}, 0, MeshWriter::TOP);
   }
 
-  if (manner.tiers && h <= 70 && c.rng.chance(0.5f)) {
+  if (data.setbacks && h <= 70 && c.rng.chance(0.5f)) {
     // A water tank on legs.
     MeshWriter tank = c.batch.at(c.materials.painted, b.base);
     tank.setTransform(frame);
@@ -136,7 +98,7 @@ void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
     tank.prism(at, 1.6f, 1.6f, 3.0f, 8);
     tank.cone(at + Vector3{0, 3.0f, 0}, 1.8f, 1.2f, 8);
   }
-  if (manner.mansard) {
+  if (mansard) {
     // A slate storey sloping in from the cornice, with a ridge.
     MeshWriter slate = c.batch.at(c.materials.roof, b.base);
     slate.setTransform(frame);
@@ -157,7 +119,7 @@ void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
     stone.setColor(scaled(b.color, 0.9f));
     for (float x = -w * 0.5f + 3.0f; x < w * 0.5f - 2.5f; x += 4.0f) stone.box({x, h + 1.2f, d * 0.5f - 1.0f}, {1.2f, 1.6f, 1.0f});
   }
-  if (manner.eaves) {
+  if (eaves) {
     // A hipped roof reaching out past the walls.
     MeshWriter tiles = c.batch.at(c.materials.roof, b.base);
     tiles.setTransform(frame);
@@ -173,7 +135,7 @@ void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
     tiles.triangle(a1, r0, a0);
     tiles.quad(a1, a0, a3, a2);  // underside of the eaves
   }
-  if (manner.balconies) {
+  if (data.balconies) {
     MeshWriter slabs = c.batch.at(c.materials.painted, b.base);
     slabs.setTransform(frame);
     slabs.setColor(scaled(b.color, 0.75f));
@@ -182,8 +144,8 @@ void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
     slabs.setColor(scaled(b.color, 0.6f));
     slabs.box({0, 2.8f, d * 0.5f + 1.0f}, {w * 0.95f, 0.15f, 2.0f});
   }
-  if (manner.neon) neonSigns(c, b, frame);
-  if (!manner.plain && !manner.mansard && !manner.eaves && h > 30 && c.rng.chance(0.35f)) {
+  if (data.neon) neonSigns(c, b, frame);
+  if (!data.plain && data.roof == "flat" && h > 30 && c.rng.chance(0.35f)) {
     // Plant on the roof.
     MeshWriter kit = c.batch.at(c.materials.painted, b.base);
     kit.setTransform(frame);
@@ -197,20 +159,19 @@ void addBlock(SceneryContext& c, const CityManner& manner, const Block& b) {
 
 void buildBuildings(SceneryContext& c) {
   const BuildingsData& data = c.map.look.buildings;
-  if (data.density <= 0 || data.palette.empty() || c.materials.facades.empty()) return;
-  const CityManner manner = mannerOf(c.map.name);
+  if (data.density <= 0 || data.palette.empty() || (c.materials.facades.empty() && !data.plain)) return;
   const float spacing = 100.0f / data.density;
   const float rowDepth = data.maxWidth * 1.1f + ROW_GAP;
 
-  for (int row = 0; row < manner.rows; ++row) {
+  for (int row = 0; row < data.rows; ++row) {
     // Shophouses stand wall to wall along the street; other blocks keep their spacing.
-    const float rowSpacing = manner.balconies ? (data.minWidth + data.maxWidth) * 0.5f : spacing * (row == 0 ? 1.0f : 1.15f);
+    const float rowSpacing = data.balconies ? (data.minWidth + data.maxWidth) * 0.5f : spacing * (row == 0 ? 1.0f : 1.15f);
     forEachRoadside(c.map, rowSpacing, c.rng, [&](const RoadsideSpot& spot) {
       Block b;
       b.row = row;
       b.width = c.rng.range(data.minWidth, data.maxWidth);
-      b.depth = manner.balconies ? c.rng.range(12.0f, 20.0f) : b.width * c.rng.range(0.8f, 1.4f);
-      float t = std::pow(c.rng.value(), manner.tallShare);
+      b.depth = data.balconies ? c.rng.range(12.0f, 20.0f) : b.width * c.rng.range(0.8f, 1.4f);
+      float t = std::pow(c.rng.value(), data.tallShare);
       // Rows behind stand taller, so the skyline rises away from the road.
       float rowBoost = 1.0f + 0.25f * static_cast<float>(row);
       b.height = std::min(data.maxHeight * 1.3f, (data.minHeight + (data.maxHeight - data.minHeight) * t) * rowBoost);
@@ -224,7 +185,7 @@ void buildBuildings(SceneryContext& c) {
       // A little room round each block, so neighbours never share a wall exactly.
       if (!c.footprints.take(at, b.yaw, half + Vector2{0.3f, 0.3f})) return;
       b.base = {at.x, c.terrain.height(at.x, at.z), at.z};
-      addBlock(c, manner, b);
+      addBlock(c, data, b);
     });
   }
 }

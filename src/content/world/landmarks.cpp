@@ -148,13 +148,9 @@ void steppedTower(SceneryContext& c, const Site& site, float height, const Color
   }
 }
 
-void tower(SceneryContext& c, const Site& site) {
-  const std::string& city = c.map.name;
-  if (city == "paris") latticeTower(c, site, 60.0f, {0.36f, 0.3f, 0.24f, 1}, nullptr);
-  else if (city == "newyork") steppedTower(c, site, 90.0f, {0.75f, 0.72f, 0.66f, 1});
-  else if (city == "hanoi") steppedTower(c, site, 30.0f, {0.62f, 0.4f, 0.3f, 1});
-  else broadcastTower(c, site);
-}
+// A tower's own colour and height unless the map names them.
+Color towerColor(const LandmarkData& mark, const Color& fallback) { return mark.color.a > 0 ? mark.color : fallback; }
+float towerHeight(const LandmarkData& mark, float fallback) { return mark.height > 0 ? mark.height : fallback; }
 
 void mesa(SceneryContext& c, const Site& site) {
   MeshWriter w = site.writer(c, c.materials.painted);
@@ -175,7 +171,8 @@ void mesa(SceneryContext& c, const Site& site) {
 }
 
 void skyscraper(SceneryContext& c, const Site& site) {
-  const auto& facade = c.materials.facades.front();
+  // A map of plain blocks has no façade pictures; its tower is painted.
+  const auto& facade = c.materials.facades.empty() ? c.materials.painted : c.materials.facades.front();
   MeshWriter w = site.writer(c, facade);
   w.setColor(c.map.look.night ? Color{0.85f, 0.9f, 1.0f, 1} : Color{0.75f, 0.82f, 0.92f, 1});
   const float h = 90.0f, half = 11.0f;
@@ -227,7 +224,7 @@ void billboard(SceneryContext& c, const Site& site) {
 // Ground a landmark of this kind covers at scale 1 (half extents).
 Vector2 reachOf(const std::string& kind) {
   if (kind == "mesa") return {45, 45};
-  if (kind == "tower") return {15, 15};
+  if (kind.ends_with("Tower")) return {15, 15};
   if (kind == "arch") return {16, 8};
   if (kind == "temple") return {18, 13};
   if (kind == "skyscraper") return {12, 12};
@@ -245,7 +242,9 @@ void buildLandmarks(SceneryContext& c) {
     c.footprints.take(mark.position, mark.yawDegrees, reach);
     if (mark.kind == "pagoda") pagoda(c, site);
     else if (mark.kind == "arch") arch(c, site);
-    else if (mark.kind == "tower") tower(c, site);
+    else if (mark.kind == "latticeTower") latticeTower(c, site, towerHeight(mark, 60), towerColor(mark, {0.36f, 0.3f, 0.24f, 1}), nullptr);
+    else if (mark.kind == "steppedTower") steppedTower(c, site, towerHeight(mark, 90), towerColor(mark, {0.75f, 0.72f, 0.66f, 1}));
+    else if (mark.kind == "broadcastTower") broadcastTower(c, site);
     else if (mark.kind == "mesa") mesa(c, site);
     else if (mark.kind == "skyscraper") skyscraper(c, site);
     else if (mark.kind == "temple") temple(c, site);

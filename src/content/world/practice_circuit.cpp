@@ -36,6 +36,7 @@ json look() {
        {{"sunDirection", json::array({0.4f, -0.8f, 0.3f})}, {"sunColor", color(1, 0.96f, 0.88f)},
         {"ambient", color(0.42f, 0.43f, 0.46f)}}},
       {"ground", color(0.35f, 0.5f, 0.3f)},
+      {"groundPicture", "grass"},
       {"road", color(0.27f, 0.27f, 0.28f)},
       {"roadMarking", color(1, 1, 1)},
       {"kerb", {{"colors", json::array({color(0.85f, 0.1f, 0.1f), color(0.95f, 0.95f, 0.95f)})}, {"width", 0.8f}}},
@@ -48,7 +49,8 @@ json look() {
         {"setback", 8},
         {"palette", json::array({color(0.7f, 0.7f, 0.72f), color(0.6f, 0.55f, 0.5f)})},
         {"windowColor", color(0.6f, 0.7f, 0.8f)},
-        {"litWindows", 0.2f}}},
+        {"litWindows", 0.2f},
+        {"facades", json::array({"facadeConcrete"})}}},
       {"props", json::array({{{"kind", "tree"}, {"density", 2}, {"setback", 2}}})},
   };
 }

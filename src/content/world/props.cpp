@@ -8,17 +8,19 @@
 
 namespace {
 
+Color colorOr(const PropData& prop, const Color& fallback) { return prop.color.a > 0 ? prop.color : fallback; }
+
 Color jitter(WorldRandom& rng, const Color& c, float amount) {
   float k = 1.0f + rng.range(-amount, amount);
   return {c.r * k, c.g * k, c.b * k, 1};
 }
 
-void tree(SceneryContext& c, const Vector3& at, float scale) {
+void tree(SceneryContext& c, const PropData& prop, const Vector3& at, float scale) {
   MeshWriter w = c.batch.at(c.materials.painted, at);
   w.setTransform(placement(at, c.rng.range(0.0f, 360.0f), scale));
   w.setColor({0.36f, 0.25f, 0.16f, 1});
   w.prism({0, -0.5f, 0}, 0.25f, 0.18f, 3.5f, 5, false);
-  Color leaf = c.map.name == "china" ? Color{0.22f, 0.42f, 0.2f, 1} : Color{0.27f, 0.47f, 0.2f, 1};
+  Color leaf = colorOr(prop, {0.27f, 0.47f, 0.2f, 1});
   w.setColor(jitter(c.rng, leaf, 0.15f));
   w.blob({0, 4.3f, 0}, {1.9f, 1.7f, 1.9f}, 6);
   w.setColor(jitter(c.rng, leaf, 0.15f));
@@ -58,10 +60,10 @@ void cactus(SceneryContext& c, const Vector3& at, float scale) {
   }
 }
 
-void rock(SceneryContext& c, const Vector3& at, float scale) {
+void rock(SceneryContext& c, const PropData& prop, const Vector3& at, float scale) {
   MeshWriter w = c.batch.at(c.materials.painted, at);
   w.setTransform(placement(at, c.rng.range(0.0f, 360.0f), scale));
-  Color stone = c.map.name == "nevada" ? Color{0.62f, 0.4f, 0.28f, 1} : Color{0.5f, 0.5f, 0.48f, 1};
+  Color stone = colorOr(prop, {0.5f, 0.5f, 0.48f, 1});
   w.setColor(jitter(c.rng, stone, 0.12f));
   w.blob({0, 0.6f, 0}, {c.rng.range(1.2f, 2.4f), c.rng.range(0.8f, 1.6f), c.rng.range(1.0f, 2.0f)}, 5);
 }
@@ -116,10 +118,10 @@ void buildProps(SceneryContext& c) {
       float y = offset <= pavementOuterOffset(c.map, spot.road) ? spot.roadPoint.y + RoadLevels::VERGE : ground;
       at.y = y;
       float scale = c.rng.range(0.85f, 1.25f);
-      if (prop.kind == "tree") tree(c, at, scale);
+      if (prop.kind == "tree") tree(c, prop, at, scale);
       else if (prop.kind == "palm") palm(c, at, scale);
       else if (prop.kind == "cactus") cactus(c, at, scale);
-      else if (prop.kind == "rock") rock(c, at, scale);
+      else if (prop.kind == "rock") rock(c, prop, at, scale);
       else if (prop.kind == "lamp") lamp(c, spot, at);
       else if (prop.kind == "lantern") lantern(c, spot, at);
     });

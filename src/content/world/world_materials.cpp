@@ -20,24 +20,6 @@ Color tintToward(const Texture& texture, const Color& wanted) {
   return {ratio(wanted.r, avg.r), ratio(wanted.g, avg.g), ratio(wanted.b, avg.b), 1};
 }
 
-const char* groundPicture(const std::string& city) {
-  if (city == "nevada") return "sand";
-  if (city == "china" || city == "practice") return "grass";
-  if (city == "paris" || city == "hanoi") return "sand";
-  return "sidewalk";
-}
-
-// Window patterns by city: glass towers, brick walk-ups or concrete blocks.
-std::vector<std::string> facadePictures(const std::string& city, bool night) {
-  std::vector<std::string> names;
-  if (city == "tokyo") names = {"facadeGlass", "facadeConcrete"};
-  else if (city == "newyork") names = {"facadeGlass", "facadeBrick", "facadeConcrete"};
-  else if (city == "china") names = {"facadeConcrete", "facadeBrick"};
-  else names = {"facadeConcrete"};
-  for (std::string& n : names) n += night ? "Night" : "Day";
-  return names;
-}
-
 }  // namespace
 
 WorldMaterials makeWorldMaterials(const MapData& map) {
@@ -52,7 +34,7 @@ WorldMaterials makeWorldMaterials(const MapData& map) {
   Color pavementTint = look.night ? Color{0.35f, 0.35f, 0.4f, 1} : Color{0.85f, 0.84f, 0.82f, 1};
   m.verge = lit("verge", pavement, pavementTint);
 
-  auto groundTexture = WorldTextures::art(groundPicture(map.name));
+  auto groundTexture = WorldTextures::art(look.groundPicture);
   m.ground = lit("ground", groundTexture, tintToward(*groundTexture, look.ground));
 
   m.barrier = lit("barrier", WorldTextures::art("barrier"));
@@ -63,7 +45,8 @@ WorldMaterials makeWorldMaterials(const MapData& map) {
   m.glass->setFloat(Material::kGlossiness, 0.8f);
   m.roof = lit("roof", WorldTextures::white());
 
-  for (const std::string& name : facadePictures(map.name, look.night)) {
+  for (const std::string& picture : look.buildings.facades) {
+    const std::string name = picture + (look.night ? "Night" : "Day");
     auto f = lit("facade_" + name, WorldTextures::art(name));
     if (look.night) {
       // Lit windows: the night pictures are dark walls with bright panes, so emission lights
