@@ -59,6 +59,12 @@ Image makeAsphalt(int w, int h, int markings);
 Image makeKerb(int w, int h, int);
 Image makeBarrier(int w, int h, int);
 Image makeFacade(int w, int h, int styleAndNight);  // style * 2 + night
+// Each city's façade pictures (facade_art.cpp), by CityFacade * 2 + night.
+enum class CityFacade {
+  TokyoTower, TokyoArcade, HanoiShophouse, NewYorkBrick, NewYorkOffice,
+  NevadaStucco, NevadaCasino, ChinaBlock, ChinaHall, ParisHaussmann,
+};
+Image makeCityFacade(int w, int h, int facadeAndNight);
 Image makeGrass(int w, int h, int);
 Image makeSand(int w, int h, int);
 Image makeWater(int w, int h, int);

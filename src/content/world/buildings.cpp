@@ -11,6 +11,8 @@ namespace {
 
 constexpr float FACADE_REPEAT = 24.0f;  // units of wall per repeat of a window picture
 constexpr float ROW_GAP = 6.0f;         // lane behind a row of blocks
+constexpr float FOOT = 3.0f;            // height of the shaded band at a wall's foot
+constexpr float FOOT_SHADE = 0.45f;     // brightness at the very foot
 
 Color mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -69,14 +71,23 @@ void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
   top.setColor(roof);
 
   float h = b.height, w = b.width, d = b.depth;
+  // The foot of the wall in its own band, darkened toward the ground: the light the street
+  // never gets.
+  const float foot = std::min(FOOT, h * 0.5f);
+  const size_t footFrom = walls.data().colors.size();
+  walls.box({0, (foot - sink) * 0.5f, 0}, {w, foot + sink, d}, FACADE_REPEAT, MeshWriter::SIDES, -sink);
+  std::vector<Color>& colors = walls.data().colors;
+  const std::vector<Vector3>& points = walls.data().vertices;
+  for (size_t i = footFrom; i < colors.size(); ++i)
+    if (points[i].y < b.base.y + foot * 0.5f) colors[i] = scaled(colors[i], FOOT_SHADE);
   if (data.setbacks && h > 70) {
     // Two set-backs on the way up.
     float h1 = h * 0.55f, h2 = h * 0.8f;
-    walls.box({0, (h1 - sink) * 0.5f, 0}, {w, h1 + sink, d}, FACADE_REPEAT, MeshWriter::SIDES);
+    walls.box({0, (h1 + foot) * 0.5f, 0}, {w, h1 - foot, d}, FACADE_REPEAT, MeshWriter::SIDES, foot);
     top.box({0, h1, 0}, {w, 0.01f, d}, 0, MeshWriter::TOP);
-    walls.box({0, (h1 + h2) * 0.5f, 0}, {w * 0.8f, h2 - h1, d * 0.8f}, FACADE_REPEAT, MeshWriter::SIDES);
+    walls.box({0, (h1 + h2) * 0.5f, 0}, {w * 0.8f, h2 - h1, d * 0.8f}, FACADE_REPEAT, MeshWriter::SIDES, h1);
     top.box({0, h2, 0}, {w * 0.8f, 0.01f, d * 0.8f}, 0, MeshWriter::TOP);
-    walls.box({0, (h2 + h) * 0.5f, 0}, {w * 0.6f, h - h2, d * 0.6f}, FACADE_REPEAT, MeshWriter::SIDES);
+    walls.box({0, (h2 + h) * 0.5f, 0}, {w * 0.6f, h - h2, d * 0.6f}, FACADE_REPEAT, MeshWriter::SIDES, h2);
     top.box({0, h, 0}, {w * 0.6f, 0.01f, d * 0.6f}, 0, MeshWriter::TOP);
     if (c.rng.chance(0.4f)) {
       MeshWriter spire = c.batch.at(c.materials.painted, b.base);
@@ -85,7 +96,7 @@ void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
       spire.cone({0, h, 0}, w * 0.12f, h * 0.15f, 4);
     }
   } else {
-    walls.box({0, (h - sink) * 0.5f, 0}, {w, h + sink, d}, FACADE_REPEAT, MeshWriter::SIDES);
+    walls.box({0, (h + foot) * 0.5f, 0}, {w, h - foot, d}, FACADE_REPEAT, MeshWriter::SIDES, foot);
     top.box({0, h, 0}, {w, 0.01f, d}, 0, MeshWriter::TOP);
   }
 

@@ -38,17 +38,18 @@ void MeshWriter::triangle(const Vector3& a0, const Vector3& b0, const Vector3& c
   d_->indices.insert(d_->indices.end(), {base, base + 1, base + 2});
 }
 
-void MeshWriter::box(const Vector3& c, const Vector3& s, float uvUnit, unsigned faces) {
+void MeshWriter::box(const Vector3& c, const Vector3& s, float uvUnit, unsigned faces, float vFrom) {
   const Vector3 h = s * 0.5f;
   const float x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
   auto uv = [&](float w, float ht) -> Vector2 { return uvUnit > 0 ? Vector2{w / uvUnit, ht / uvUnit} : Vector2{1, 1}; };
   if (faces & SIDES) {
     Vector2 xz = uv(s.x, s.y), zy = uv(s.z, s.y);
+    const float v0 = uvUnit > 0 ? vFrom / uvUnit : 0, v1 = v0 + xz.y;
     // Seen from outside: bottom-left, top-left, top-right, bottom-right.
-    quad({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, {0, 0}, {0, xz.y}, {xz.x, xz.y}, {xz.x, 0});  // -z
-    quad({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, {0, 0}, {0, xz.y}, {xz.x, xz.y}, {xz.x, 0});  // +z
-    quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, {0, 0}, {0, zy.y}, {zy.x, zy.y}, {zy.x, 0});  // +x
-    quad({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, {0, 0}, {0, zy.y}, {zy.x, zy.y}, {zy.x, 0});  // -x
+    quad({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, {0, v0}, {0, v1}, {xz.x, v1}, {xz.x, v0});  // -z
+    quad({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, {0, v0}, {0, v1}, {xz.x, v1}, {xz.x, v0});  // +z
+    quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, {0, v0}, {0, v1}, {zy.x, v1}, {zy.x, v0});  // +x
+    quad({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, {0, v0}, {0, v1}, {zy.x, v1}, {zy.x, v0});  // -x
   }
   if (faces & TOP) {
     Vector2 top = uv(s.x, s.z);

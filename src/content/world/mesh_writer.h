@@ -23,8 +23,10 @@ class MeshWriter {
   // Which faces of a box to write.
   enum BoxFaces : unsigned { SIDES = 1, TOP = 2, BOTTOM = 4, ALL_BUT_BOTTOM = SIDES | TOP, ALL = 7 };
   // An axis-aligned box (in the writer's frame). uvUnit > 0 maps every face's uvs to its size
-  // in units / uvUnit (facades, tiles); 0 gives 0..1 per face.
-  void box(const Vector3& centre, const Vector3& size, float uvUnit = 0, unsigned faces = ALL_BUT_BOTTOM);
+  // in units / uvUnit (facades, tiles); 0 gives 0..1 per face. vFrom is where the sides'
+  // bottom edge falls in the picture, in units (so stacked boxes carry on one façade).
+  void box(const Vector3& centre, const Vector3& size, float uvUnit = 0, unsigned faces = ALL_BUT_BOTTOM,
+           float vFrom = 0);
   // A box on any axes: centre and half-axes (right, up, forward as the box's own x, y, z).
   void orientedBox(const Vector3& centre, const Vector3& halfX, const Vector3& halfY, const Vector3& halfZ);
   // A square beam of the given thickness from a to b.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
 
 #include "content/data/map_validation.h"
 #include "content/data/road_geometry.h"
@@ -185,6 +187,10 @@ TEST(MapFiles, EachCityLooksAndDrivesItsOwnWay) {
       EXPECT_GT(maps[NEVADA].roads[0].width, maps[i].roads[0].width) << "Nevada's road is the widest";
     }
   }
+  // No two cities share a building.
+  std::set<std::string> facades;
+  for (const MapData& m : maps)
+    for (const std::string& f : m.look.buildings.facades) EXPECT_TRUE(facades.insert(f).second) << f << " in " << m.name;
   ASSERT_EQ(maps[CHINA].look.rivers.size(), 1u);
   EXPECT_FALSE(maps[CHINA].roads[0].bridges.empty());
   // Paris goes most of the way round its roundabout in one go.
