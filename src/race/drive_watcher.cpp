@@ -9,13 +9,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/camera.h"
 #include "race/car_manager.h"
 #include "race/game.h"
 #include "race/path.h"
+#include "vehicles/car_box.h"
 #include "vehicles/car_data.h"
 #include "vehicles/vehicle_layers.h"
 
@@ -28,54 +28,6 @@ constexpr float kGroundReach = 60;
 constexpr float kUprightShare = 0.3f;
 
 Vector3 flat(const Vector3& v) { return {v.x, 0, v.z}; }
-
-// A car's body as a box: its hull's local bounds placed by its root's pose.
-struct CarBox {
-  Vector3 centre, right, up, forward;
-  Vector3 half;
-};
-
-std::optional<CarBox> boxOf(GameObject& car) {
-  auto* hull = car.getComponent<ConvexHullCollider>();
-  if (!hull || hull->points().empty()) return std::nullopt;
-  Vector3 lo = hull->points().front(), hi = lo;
-  for (const Vector3& p : hull->points()) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  }
-  const Transform& t = car.transform();
-  CarBox box;
-  box.centre = t.transformPoint((lo + hi) * 0.5f);
-  box.right = t.right();
-  box.up = t.up();
-  box.forward = t.forward();
-  box.half = (hi - lo) * 0.5f;
-  return box;
-}
-
-// Half the box's extent along a unit axis.
-float reach(const CarBox& b, const Vector3& axis) {
-  return std::fabs(Vector3::dot(b.right, axis)) * b.half.x + std::fabs(Vector3::dot(b.up, axis)) * b.half.y +
-         std::fabs(Vector3::dot(b.forward, axis)) * b.half.z;
-}
-
-// How deep two boxes are in each other (separating axes of both boxes' faces); 0 when apart.
-float penetration(const CarBox& a, const CarBox& b) {
-  const Vector3 d = b.centre - a.centre;
-  float depth = std::numeric_limits<float>::infinity();
-  for (const Vector3& axis : {a.right, a.up, a.forward, b.right, b.up, b.forward}) {
-    const float overlap = reach(a, axis) + reach(b, axis) - std::fabs(Vector3::dot(d, axis));
-    if (overlap <= 0) return 0;
-    depth = std::min(depth, overlap);
-  }
-  return depth;
-}
-
-bool contains(const CarBox& b, const Vector3& p) {
-  const Vector3 d = p - b.centre;
-  return std::fabs(Vector3::dot(d, b.right)) < b.half.x && std::fabs(Vector3::dot(d, b.up)) < b.half.y &&
-         std::fabs(Vector3::dot(d, b.forward)) < b.half.z;
-}
 
 // Height of a wheel's bottom above the ground below it; 0 on the ground.
 float wheelHeight(const WheelCollider* wheel) {
@@ -166,7 +118,7 @@ void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
   if (const CarInfo* info = manager.playerInfo())
     record.offRoadMax = std::max(record.offRoadMax, distanceToPaths(*info, car.transform().position()));
 
-  const std::optional<CarBox> own = boxOf(car);
+  const std::optional<CarBox> own = CarBox::of(car);
   bool overlapping = false;
   bool cameraInCar = false;
   const Camera* camera = Camera::main();
@@ -174,10 +126,10 @@ void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
   for (size_t i = 1; i < manager.carList.size(); ++i) {
     GameObject* other = manager.carList[i];
     if (!other) continue;
-    const std::optional<CarBox> box = boxOf(*other);
+    const std::optional<CarBox> box = CarBox::of(*other);
     if (!box) continue;
-    if (own && penetration(*own, *box) > OVERLAP_DEPTH) overlapping = true;
-    if (camera && contains(*box, eye)) cameraInCar = true;
+    if (own && overlapOf(*own, *box).depth > OVERLAP_DEPTH) overlapping = true;
+    if (camera && box->contains(eye)) cameraInCar = true;
   }
   if (overlapping) record.overlaps++;
   if (camera && (cameraInCar || insideScenery(eye))) record.cameraInside++;

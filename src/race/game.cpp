@@ -64,6 +64,8 @@ Transform* Game::destinationPoint(int index) const {
 
 Transform* Game::cameraPathTarget() const { return carManager ? carManager->getCameraPathTarget() : nullptr; }
 
+std::vector<GameObject*> Game::raceCars() const { return carManager ? carManager->carList : std::vector<GameObject*>{}; }
+
 std::string Game::screenViewName() {
   std::string name = "Play Game Screen";
   name += GameData::level == -1 ? std::string(",quickrace") : ",level" + std::to_string(GameData::level);

@@ -78,6 +78,7 @@ class Game : public Component, public RaceView {
   void setBrakeHeld(bool held) override;
   Transform* destinationPoint(int index) const override;
   Transform* cameraPathTarget() const override;
+  std::vector<GameObject*> raceCars() const override;
 
   void onEnable() override;
   void start() override;

@@ -12,6 +12,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "profile/profile_manager.h"
 #include "vehicles/car_data.h"
+#include "vehicles/car_separation.h"
 #include "vehicles/race_boosts.h"
 #include "vehicles/race_view.h"
 #include "vehicles/sound_manager.h"
@@ -55,6 +56,8 @@ void PlayerCarController::frameStep() {
       achievements->setIsReachTopSpeed(true);
   updateStuck(dt);
   if (SoundManager* sounds = soundManager()) sounds->setEngineSpeed(carData.SpeedRate());
+  // The opponents' agents moved after the last physics step: part the cars before the frame draws.
+  partFromOtherCars();
 }
 
 void PlayerCarController::applyDriveInput(const DriveInput& input) {
@@ -109,6 +112,11 @@ void PlayerCarController::physicsStep() {
   steerVisible(carData.wheelFLtrans, carData.wheelFL);
   steerVisible(carData.wheelFRtrans, carData.wheelFR);
   carData.controlCar(command);
+  partFromOtherCars();
+}
+
+void PlayerCarController::partFromOtherCars() {
+  if (game) CarSeparation::apply(carData, game->raceCars());
 }
 
 void PlayerCarController::UpdateTorque(bool isBrake) {

@@ -60,6 +60,7 @@ class PlayerCarController : public BaseCarController {
   void steer(float h);
   void updateNitro(float dt);
   void updateStuck(float dt);
+  void partFromOtherCars();
 
   DriveInput command;  // this frame's steering after the dead zone, for the physics steps
   bool brakeKeyHeld = false;

@@ -2,6 +2,7 @@
 // What the cars and the race camera need of the race they drive in. The race controller (Game)
 // is one: the vehicles sit below the race and never include its classes.
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -46,6 +47,8 @@ class RaceView {
   virtual void setBrakeHeld(bool held) = 0;
   // One of the map's destination points for the opponents; nullptr past the map's.
   virtual Transform* destinationPoint(int index) const = 0;
+  // Every car of the race, the player's first; entries may be empty.
+  virtual std::vector<GameObject*> raceCars() const = 0;
   // What the countdown camera looks at: the first opponent's car; nullptr without one.
   virtual Transform* cameraPathTarget() const = 0;
 };

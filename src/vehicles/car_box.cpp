@@ -1,0 +1,59 @@
+#include "vehicles/car_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+
+std::optional<CarBox> CarBox::of(GameObject& car) {
+  Vector3 lo, hi;
+  if (auto* hull = car.getComponent<ConvexHullCollider>(); hull && !hull->points().empty()) {
+    lo = hi = hull->points().front();
+    for (const Vector3& p : hull->points()) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+  } else if (auto* box = car.getComponent<BoxCollider>()) {
+    lo = box->center() - box->size() * 0.5f;
+    hi = box->center() + box->size() * 0.5f;
+  } else {
+    return std::nullopt;
+  }
+  const Transform& t = car.transform();
+  return CarBox{t.transformPoint((lo + hi) * 0.5f), t.right(), t.up(), t.forward(), (hi - lo) * 0.5f};
+}
+
+float CarBox::reach(const Vector3& axis) const {
+  return std::fabs(Vector3::dot(right, axis)) * half.x + std::fabs(Vector3::dot(up, axis)) * half.y +
+         std::fabs(Vector3::dot(forward, axis)) * half.z;
+}
+
+bool CarBox::contains(const Vector3& p) const {
+  const Vector3 d = p - centre;
+  return std::fabs(Vector3::dot(d, right)) < half.x && std::fabs(Vector3::dot(d, up)) < half.y &&
+         std::fabs(Vector3::dot(d, forward)) < half.z;
+}
+
+CarOverlap overlapOf(const CarBox& a, const CarBox& b, bool flat) {
+  const Vector3 d = a.centre - b.centre;
+  CarOverlap best{std::numeric_limits<float>::infinity(), {}};
+  auto test = [&](Vector3 axis) {
+    if (flat) axis.y = 0;
+    if (axis.sqrMagnitude() < 1e-6f) return true;
+    axis = axis.normalized();
+    const float overlap = a.reach(axis) + b.reach(axis) - std::fabs(Vector3::dot(d, axis));
+    if (overlap <= 0) return false;
+    if (overlap < best.depth) best = {overlap, Vector3::dot(d, axis) < 0 ? -axis : axis};
+    return true;
+  };
+  // Level boxes also need their heights to overlap.
+  if (flat && std::fabs(d.y) >= a.half.y + b.half.y) return {};
+  for (const Vector3& axis : {a.right, a.forward, b.right, b.forward})
+    if (!test(axis)) return {};
+  if (!flat)
+    for (const Vector3& axis : {a.up, b.up})
+      if (!test(axis)) return {};
+  return best;
+}
