@@ -1,19 +1,18 @@
 #include "menus/settings_display.h"
 
 #include <charconv>
-#include <fstream>
 #include <string>
 #include <system_error>
 
+#include "menus/settings_file.h"
 #include "platform/core/log.h"
 #include "platform/device/game_paths.h"
 #include "platform/render/screen.h"
 
 namespace {
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+// Keys other parts keep in the same file.
+bool isOtherPartsKey(const std::string& key) {
+  return key == "language" || key == "master_volume" || key == "muted";
 }
 
 std::optional<int> parseInt(const std::string& text, int lo, int hi) {
@@ -36,38 +35,34 @@ const std::vector<WindowSize>& DisplaySettings::windowSizes() {
 }
 
 std::optional<DisplaySettings> DisplaySettings::load(const std::filesystem::path& dataDir) {
-  const std::filesystem::path path = dataDir / FILE_NAME;
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
+  auto entries = SettingsFile::read(dataDir);
+  if (!entries) return std::nullopt;
   DisplaySettings s;
-  std::string line;
-  int number = 0;
-  auto bad = [&](const std::string& why) {
-    Debug::log(path.string() + " line " + std::to_string(number) + ": " + why + ", keeping the default");
-  };
-  while (std::getline(in, line)) {
-    number++;
-    line = trim(line);
-    if (line.empty() || line[0] == '#') continue;
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) {
-      bad("no '='");
-      continue;
-    }
-    const std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-    if (key == "width") {
+  bool any = false;
+  const std::string path = (dataDir / FILE_NAME).string();
+  for (const SettingsFile::Entry& e : *entries) {
+    auto bad = [&](const std::string& why) {
+      Debug::log(path + " line " + std::to_string(e.line) + ": " + why + ", keeping the default");
+    };
+    const std::string& value = e.value;
+    if (e.key == "width") {
+      any = true;
       if (auto v = parseInt(value, MIN_WIDTH, MAX_WIDTH)) s.window.width = *v;
       else bad("width '" + value + "' is not a whole number of pixels in " + std::to_string(MIN_WIDTH) + ".." + std::to_string(MAX_WIDTH));
-    } else if (key == "height") {
+    } else if (e.key == "height") {
+      any = true;
       if (auto v = parseInt(value, MIN_HEIGHT, MAX_HEIGHT)) s.window.height = *v;
       else bad("height '" + value + "' is not a whole number of pixels in " + std::to_string(MIN_HEIGHT) + ".." + std::to_string(MAX_HEIGHT));
-    } else if (key == "fullscreen") {
+    } else if (e.key == "fullscreen") {
+      any = true;
       if (auto v = parseBool(value)) s.fullScreen = *v;
       else bad("fullscreen '" + value + "' is not 0 or 1");
-    } else {
-      bad("unknown setting '" + key + "'");
+    } else if (!isOtherPartsKey(e.key)) {
+      bad("unknown setting '" + e.key + "'");
     }
   }
+  // A file that only holds other settings (the language...) has no window choice in it.
+  if (!any) return std::nullopt;
   return s;
 }
 
@@ -87,32 +82,14 @@ std::optional<DisplaySettings> DisplaySettings::load() {
 }
 
 bool DisplaySettings::save(const std::filesystem::path& dataDir) const {
-  const std::filesystem::path path = dataDir / FILE_NAME;
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << "# Display settings: a window of width x height pixels, or full screen (1).\n"
-        << "width=" << window.width << "\nheight=" << window.height << "\nfullscreen=" << (fullScreen ? 1 : 0) << "\n";
-    out.flush();
-    if (!out) {
-      Debug::log("cannot write " + temporary.string());
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    Debug::log("cannot replace " + path.string() + ": " + ec.message());
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return SettingsFile::write(dataDir,
+                             {{"width", std::to_string(window.width)},
+                              {"height", std::to_string(window.height)},
+                              {"fullscreen", fullScreen ? "1" : "0"}},
+                             "# Display settings: a window of width x height pixels, or full screen (1).");
 }
 
-bool DisplaySettings::save() const { return save(GamePaths::configDirectory()); }
+bool DisplaySettings::save() const { return save(SettingsFile::directory()); }
 
 void DisplaySettings::apply() const { Screen::setResolution(window.width, window.height, fullScreen); }
 

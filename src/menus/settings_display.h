@@ -1,6 +1,7 @@
 #pragma once
 // The player's window choice on the desktop: full screen or a window of a given size. Kept in
-// settings.ini in the config folder as plain key=value lines, apart from the enciphered store:
+// settings.ini (SettingsFile, in the config folder) as plain key=value lines, apart from the
+// enciphered store:
 //
 //   width=1280
 //   height=720
@@ -11,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "menus/settings_file.h"
+
 struct WindowSize {
   int width = 800;
   int height = 480;
@@ -19,7 +22,7 @@ struct WindowSize {
 
 class DisplaySettings {
  public:
-  static constexpr const char* FILE_NAME = "settings.ini";
+  static constexpr const char* FILE_NAME = SettingsFile::FILE_NAME;
   // Sizes a saved window may have, in pixels; anything outside is refused at load.
   static constexpr int MIN_WIDTH = 320, MAX_WIDTH = 7680;
   static constexpr int MIN_HEIGHT = 240, MAX_HEIGHT = 4320;

@@ -99,10 +99,27 @@ TEST_F(DisplaySettingsTest, BinaryGarbageDoesNotCrash) {
   std::string garbage;
   for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 73 + 11) % 256);
   write(garbage);
+  // Garbage holds no window choice, or a sane one.
+  if (auto loaded = DisplaySettings::load(dir)) {
+    EXPECT_GE(loaded->window.width, DisplaySettings::MIN_WIDTH);
+    EXPECT_LE(loaded->window.width, DisplaySettings::MAX_WIDTH);
+  }
+}
+
+TEST_F(DisplaySettingsTest, OtherSettingsInTheFileAreKeptAndAreNoWindowChoice) {
+  write("# mine\nlanguage=vi\n");
+  EXPECT_FALSE(DisplaySettings::load(dir).has_value()) << "a file without window keys must not pin the window";
+  DisplaySettings s;
+  s.window = {1280, 720};
+  ASSERT_TRUE(s.save(dir));
+  std::ifstream in(dir / DisplaySettings::FILE_NAME);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(content.find("language=vi"), std::string::npos);
+  EXPECT_NE(content.find("# mine"), std::string::npos);
   auto loaded = DisplaySettings::load(dir);
   ASSERT_TRUE(loaded.has_value());
-  EXPECT_GE(loaded->window.width, DisplaySettings::MIN_WIDTH);
-  EXPECT_LE(loaded->window.width, DisplaySettings::MAX_WIDTH);
+  EXPECT_EQ(loaded->window, (WindowSize{1280, 720}));
+  EXPECT_EQ(loggedCount("unknown setting"), 0);
 }
 
 TEST_F(DisplaySettingsTest, UnwritableDirectoryFailsWithAMessage) {
