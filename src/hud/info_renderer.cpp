@@ -7,6 +7,7 @@
 #include "hud/race_texts.h"
 #include "platform/core/game_object.h"
 #include "platform/gui/gui.h"
+#include "platform/ui/messages.h"
 #include "race/car_manager.h"
 #include "race/game.h"
 #include "race/game_data.h"
@@ -74,7 +75,7 @@ void InfoRenderer::render() {
     if (menu.IsWrongWay()) {
       fontSize = style.fontSize;
       style.fontSize = WRONG_WAY_SIZE;
-      HudDraw::label(wrongWayPos, "Wrong Way");
+      HudDraw::label(wrongWayPos, Messages::tr("Wrong Way"));
     }
   }
   if (Game::GameState() == GAME_STATE::START) drawCountdown();

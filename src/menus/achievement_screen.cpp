@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 #include "profile/achievement_list.h"
 #include "profile/profile_manager.h"
@@ -27,8 +28,8 @@ void Achievement::start() {
     const int id = static_cast<int>(i);
     Text* title = i < aTitle.size() ? aTitle[i] : nullptr;
     Text* text = i < aText.size() ? aText[i] : nullptr;
-    if (title) title->text = getAchievementName(id);
-    if (text) text->text = getAchievementDescription(id);
+    if (title) title->text = Messages::tr(getAchievementName(id));
+    if (text) text->text = Messages::tr(getAchievementDescription(id));
     const Color c = ProfileManager::achievementProfile->isReachAchievement(id) ? REACHED_COLOR : NOT_REACHED_COLOR;
     if (aIcon[i]) aIcon[i]->color = c;
     if (title) title->color = c;

@@ -1,5 +1,7 @@
 #include "menus/career_levels.h"
 
+#include "platform/ui/messages.h"
+
 namespace {
 using M = MAP_NAME;
 using G = GAME_MODE;
@@ -57,11 +59,11 @@ CareerLevel level(int index) {
 std::string modeLabel(GAME_MODE mode) {
   switch (mode) {
     case GAME_MODE::TIME_TRIAL:
-      return "TIME TRIAL";
+      return Messages::tr("TIME TRIAL");
     case GAME_MODE::CHECK_POINT:
-      return "CHECK POINT";
+      return Messages::tr("CHECK POINT");
     default:
-      return "NORMAL";
+      return Messages::tr("NORMAL");
   }
 }
 
@@ -69,10 +71,10 @@ LockState lockState(int index, int playerStars, int previousStars) {
   const int needed = level(index).starsToOpen;
   if (needed == 0) return {};
   if (needed > 0) {
-    if (playerStars < needed) return {true, "You have to get 3 stars at all lower level to play this!"};
+    if (playerStars < needed) return {true, Messages::tr("You have to get 3 stars at all lower level to play this!")};
     return {};
   }
-  if (previousStars <= 0) return {true, "You have to finish level " + std::to_string(index) + " to play this!"};
+  if (previousStars <= 0) return {true, Messages::format("You have to finish level {0} to play this!", {std::to_string(index)})};
   return {};
 }
 

@@ -1,5 +1,46 @@
 #include "menus/language.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "menus/settings_file.h"
+#include "platform/core/log.h"
+#include "platform/ui/messages.h"
+
+namespace {
+constexpr const char* kKey = "language";
+
+bool systemAsksForVietnamese() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return std::string_view(v).substr(0, 2) == "vi";
+  }
+  return false;
+}
+}  // namespace
+
+void Language::applySaved() {
+  if (chosen) return;
+  std::optional<std::string> saved;
+  if (auto entries = SettingsFile::read(SettingsFile::directory())) saved = SettingsFile::value(*entries, kKey);
+  bool vi = systemAsksForVietnamese();
+  if (saved) {
+    if (*saved == "vi" || *saved == "en")
+      vi = *saved == "vi";
+    else
+      Debug::log("settings.ini: language '" + *saved + "' is not en or vi, keeping the system's");
+  }
+  if (vi)
+    ChangeLangToVn();
+  else
+    ChangeLangToEn();
+}
+
+bool Language::save() {
+  return SettingsFile::write(SettingsFile::directory(), {{kKey, vietnamese ? "vi" : "en"}});
+}
+
 void Language::ChangeLangToEn() {
   BACK = "BACK";
   QUICKRACE = "QUICK RACE";
@@ -12,6 +53,8 @@ void Language::ChangeLangToEn() {
   FACEBOOK = "FACEBOOK";
   CREDIT = "CREDITS";
   vietnamese = false;
+  chosen = true;
+  Messages::setLanguage("en");
 }
 
 void Language::ChangeLangToVn() {
@@ -27,4 +70,6 @@ void Language::ChangeLangToVn() {
   FACEBOOK = "FACEBOOK";
   CREDIT = "CREDITS";
   vietnamese = true;
+  chosen = true;
+  Messages::setLanguage("vi");
 }

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -121,6 +122,8 @@ void SettingScript::SetLanguage(bool vietnamese) {
     Language::ChangeLangToVn();
   else
     Language::ChangeLangToEn();
+  Language::save();
+  Messages::retranslate(gameObject().scene());
   showLanguage();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 #include "profile/profile_manager.h"
 #include "race/game_data.h"
@@ -77,23 +78,23 @@ void Buy::ShowInfo() {
                          Boost{GameData::isNitroFull, btnFullNitro, m_TxtNitroPrice, FULL_NITRO_PRICE},
                          Boost{GameData::isDoubleReward, btnX2, m_Txt2XPrice, DOUBLE_REWARD_PRICE}}) {
     if (b.button) b.button->setInteractable(!b.bought);
-    setText(b.price, b.bought ? "Bought" : std::to_string(b.coins));
+    setText(b.price, b.bought ? Messages::tr("Bought") : std::to_string(b.coins));
   }
   switch (GameData::selectedMode) {
     case GAME_MODE::NORMAL:
-      setText(m_TxtGoal, "Finish in 3 lead position to win");
-      setText(m_TxtOpponent, std::to_string(GameData::numberEnemies) + " opponents");
-      setText(m_TxtLap_Time, std::to_string(GameData::numberRaces) + " laps");
+      setText(m_TxtGoal, Messages::tr("Finish in 3 lead position to win"));
+      setText(m_TxtOpponent, Messages::format("{0} opponents", {std::to_string(GameData::numberEnemies)}));
+      setText(m_TxtLap_Time, Messages::format("{0} laps", {std::to_string(GameData::numberRaces)}));
       break;
     case GAME_MODE::TIME_TRIAL:
-      setText(m_TxtGoal, "Finish in 3 lead position within allowed time");
-      setText(m_TxtOpponent, std::to_string(GameData::numberEnemies) + " opponents");
-      setText(m_TxtLap_Time, floatText(GameData::duration) + " seconds");
+      setText(m_TxtGoal, Messages::tr("Finish in 3 lead position within allowed time"));
+      setText(m_TxtOpponent, Messages::format("{0} opponents", {std::to_string(GameData::numberEnemies)}));
+      setText(m_TxtLap_Time, Messages::format("{0} seconds", {floatText(GameData::duration)}));
       break;
     case GAME_MODE::CHECK_POINT:
-      setText(m_TxtGoal, "Get enough check points within allowed time");
-      setText(m_TxtOpponent, std::to_string(GameData::numberEnemies) + " opponents");
-      setText(m_TxtLap_Time, floatText(GameData::duration) + " seconds");
+      setText(m_TxtGoal, Messages::tr("Get enough check points within allowed time"));
+      setText(m_TxtOpponent, Messages::format("{0} opponents", {std::to_string(GameData::numberEnemies)}));
+      setText(m_TxtLap_Time, Messages::format("{0} seconds", {floatText(GameData::duration)}));
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 #include "profile/profile_manager.h"
 #include "profile/saturating_add.h"
@@ -55,21 +56,21 @@ void CoinShopScreen::HandelIAPSuccess(int id) {
 }
 
 void CoinShopScreen::grantFreeCash(int coins) {
-  setText(AlertTitle, "Congratulations!");
-  setText(AlertMessage, "You earned <color=#F4DA0DFF>" + std::to_string(coins) + " </color> coins");
+  setText(AlertTitle, Messages::tr("Congratulations!"));
+  setText(AlertMessage, Messages::format("You earned <color=#F4DA0DFF>{0} </color> coins", {std::to_string(coins)}));
   user().setCash(saturatingAdd(user().Cash(), coins));
   PlayerPrefs::instance().save();
   openAlert();
 }
 
 void CoinShopScreen::HandelFailed() {
-  setText(AlertTitle, "Sorry!");
-  setText(AlertMessage, "Failed to load video please try again later");
+  setText(AlertTitle, Messages::tr("Sorry!"));
+  setText(AlertMessage, Messages::tr("Failed to load video please try again later"));
   openAlert();
 }
 
 void CoinShopScreen::HandelSkiped() {
-  setText(AlertTitle, "Sorry!");
-  setText(AlertMessage, "Video skipped before reaching the end");
+  setText(AlertTitle, Messages::tr("Sorry!"));
+  setText(AlertMessage, Messages::tr("Video skipped before reaching the end"));
   openAlert();
 }

@@ -1,14 +1,43 @@
 // The settings screen: what it shows, what each control changes, and what Close keeps.
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "flow_fixture.h"
 #include "menus/setting_script.h"
 #include "menus/settings_display.h"
 #include "platform/ui/image.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
 namespace {
+// Sets environment variables (null unsets) for a scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (auto [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 class SettingsTest : public FlowTest {
  protected:
   void SetUp() override {
@@ -201,4 +230,45 @@ TEST_F(SettingsTest, LanguageChoiceRelabelsTheScreenAndTheMainMenu) {
   ASSERT_TRUE(runUntilScene("MainMenu", 1));
   EXPECT_EQ(textOf("SETTINGCaption"), "C\u00C0I \u0110\u1EB6T");
   EXPECT_EQ(textOf("ACHIVEMENTSCaption"), "DANH HI\u1EC6U");
+}
+
+TEST_F(SettingsTest, LanguageChoiceRelabelsEveryCatalogueTextOfTheScreen) {
+  open();
+  EXPECT_EQ(textOf("MusicSliderLabel"), "MUSIC");
+  click("Vietnamese");
+  EXPECT_EQ(textOf("MusicSliderLabel"), Messages::textIn("MUSIC", "vi"));
+  EXPECT_NE(textOf("MusicSliderLabel"), "MUSIC");
+}
+
+TEST_F(SettingsTest, LanguageIsSavedAndTheFirstRunFollowsTheSystem) {
+  struct Case {
+    const char* lang;     // the system's LANG
+    bool chooseOther;     // the player picks the other language on the settings screen
+    const char* caption;  // the main menu's settings caption in the next run
+  };
+  const Case cases[] = {
+      {"vi_VN.UTF-8", false, "C\u00C0I \u0110\u1EB6T"},
+      {"en_GB.UTF-8", false, "SETTING"},
+      {"vi_VN.UTF-8", true, "SETTING"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + (c.chooseOther ? ", other chosen" : ""));
+    std::filesystem::remove(dataDir / SettingsFile::FILE_NAME);
+    ScopedEnvironment env{{"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr}, {"LANG", c.lang}};
+    restartProcess();
+    Language::resetForTests();
+    start("MainMenu");
+    frame();
+    const bool vietnamese = std::string(c.lang).rfind("vi", 0) == 0;
+    EXPECT_EQ(Language::isVietnamese(), vietnamese);
+    if (c.chooseOther) {
+      open();
+      click(vietnamese ? "English" : "Vietnamese");
+    }
+    restartProcess();
+    Language::resetForTests();
+    start("MainMenu");
+    frame();
+    EXPECT_EQ(textOf("SETTINGCaption"), c.caption);
+  }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
@@ -35,7 +36,7 @@ GameObject& addTile(ScreenBuilder& ui, GameObject& carousel, int level, GameObje
   ui.picture("Picture", {12, 12, 196, 122}, art::cityPictureName(static_cast<int>(data.map)), &tile).raycastTarget =
       false;
   ui.fill("Shade", {12, 12, 196, 44}, {0, 0, 0, 0.45f}, &tile).raycastTarget = false;
-  ui.shadowedText("TxtLevel", {20, 13, 110, 24}, "LEVEL " + std::to_string(level + 1), 20, TextAnchor::MiddleLeft,
+  ui.shadowedText("TxtLevel", {20, 13, 110, 24}, Messages::format("LEVEL {0}", {std::to_string(level + 1)}), 20, TextAnchor::MiddleLeft,
                   FlowColors::title, &tile);
   ui.text("TxtCity", {20, 35, 110, 18}, CareerLayout::cityName(data.map), 14, TextAnchor::MiddleLeft, &tile);
   for (int s = 0; s < 3; ++s) {

@@ -4,6 +4,7 @@
 
 #include "content/art/art_library.h"
 #include "content/world/sound_clips.h"
+#include "menus/language.h"
 #include "menus/loading_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -46,7 +48,10 @@ GameObject& makeCanvas(Scene& scene, const std::string& name, int sortingOrder) 
 }  // namespace
 
 ScreenBuilder::ScreenBuilder(Scene& scene, const std::string& canvasName, int sortingOrder)
-    : scene_(scene), root_(makeCanvas(scene, canvasName, sortingOrder)) {}
+    : scene_(scene), root_(makeCanvas(scene, canvasName, sortingOrder)) {
+  // The first screen of a run already speaks the player's language.
+  Language::applySaved();
+}
 
 ScreenBuilder::ScreenBuilder(Scene& scene, GameObject& root) : scene_(scene), root_(root) {}
 
@@ -77,7 +82,9 @@ Image& ScreenBuilder::fill(const std::string& name, const Rect& rect, const Colo
 Text& ScreenBuilder::text(const std::string& name, const Rect& rect, const std::string& value, int size,
                           TextAnchor alignment, GameObject* parent) {
   Text& t = box(name, rect, parent).addComponent<Text>();
-  t.text = value;
+  // Catalogue messages show in the player's language and follow a change of it.
+  if (!Messages::textIn(value, "en").empty()) t.message = value;
+  t.text = Messages::tr(value);
   t.fontSize = size;
   t.alignment = alignment;
   t.color = FlowColors::text;

@@ -48,12 +48,12 @@ void buildMainMenuScene(Scene& scene) {
   menu.m_TxtStar = &ui.counter("m_TxtStar", {616, 20, 160, 40}, "iconStar");
 
   ui.button("PLAY", {300, 160, 200, 72}, "buttonPlay", click, "PLAY");
-  ui.shadowedText("PLAYCaption", {220, 236, 360, 32}, Language::CAREERMODE, 24, TextAnchor::MiddleCenter,
+  ui.shadowedText("PLAYCaption", {220, 236, 360, 32}, "CAREER MODE", 24, TextAnchor::MiddleCenter,
                   FlowColors::text);
 
-  iconButton(ui, 169, "buttonSetting", "SETTING", Language::SETTING, click);
-  iconButton(ui, 299, "buttonAchievement", "ACHIVEMENTS", Language::ACHIEVEMENT, click);
-  iconButton(ui, 429, "buttonShop", "SHOP", Language::SHOP, click);
+  iconButton(ui, 169, "buttonSetting", "SETTING", "SETTING", click);
+  iconButton(ui, 299, "buttonAchievement", "ACHIVEMENTS", "ACHIEVEMENT", click);
+  iconButton(ui, 429, "buttonShop", "SHOP", "SHOP", click);
   iconButton(ui, 559, "buttonExit", "EXIT", "EXIT", click);
 
   // Shown for the first seconds of the menu: how to work it without a pointer.

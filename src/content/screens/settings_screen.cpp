@@ -54,7 +54,7 @@ void buildSettingScene(Scene& scene) {
   ScreenBuilder::Handler close = [&screen](const std::string&) { screen.Close(); };
 
   ui.fullScreen("Background").addComponent<Image>().sprite = FlowArt::picture("menuBackground");
-  screen.titleText = &ui.shadowedText("Title", {24, 12, 340, 52}, Language::SETTING, 36, TextAnchor::MiddleLeft,
+  screen.titleText = &ui.shadowedText("Title", {24, 12, 340, 52}, "SETTING", 36, TextAnchor::MiddleLeft,
                                       FlowColors::title);
   screen.titleShadow = scene.find("TitleShadow")->getComponent<Text>();
   screen.m_TxtCash = &ui.counter("m_TxtCash", {396, 20, 160, 40}, "iconCoin");
@@ -117,7 +117,7 @@ void buildSettingScene(Scene& scene) {
     if (on) screen.SetLanguage(true);
   };
 
-  Button& back = ui.button("BACK", {330, 434, 140, 40}, "buttonSmall", close, "BACK", Language::BACK, 20);
+  Button& back = ui.button("BACK", {330, 434, 140, 40}, "buttonSmall", close, "BACK", "BACK", 20);
   screen.backText = back.gameObject().getComponentInChildren<Text>();
 
   screen.LoadingWindow = &addLoadingPanel(scene).gameObject();

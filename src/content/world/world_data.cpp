@@ -8,6 +8,7 @@
 #include "content/data/map_loader.h"
 #include "content/data/map_validation.h"
 #include "platform/core/log.h"
+#include "platform/ui/messages.h"
 
 #ifndef CIRCUITSIX_WORLD_ASSETS_DIR
 #define CIRCUITSIX_WORLD_ASSETS_DIR "assets"
@@ -41,6 +42,7 @@ const std::string& assetsDirectory() { return cache().directory; }
 void setAssetsDirectory(std::string directory) {
   Cache& c = cache();
   c.directory = std::move(directory);
+  Messages::setFile(c.directory + "/messages.tsv");
   for (auto& m : c.maps) m.reset();
   c.cars.reset();
   ++c.generation;

@@ -14,6 +14,9 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   std::string text;
+  // The catalogue message the text shows (its English), so a language change can redraw it;
+  // empty for texts the screens compute.
+  std::string message;
   Font font;
   int fontSize = 20;  // reference units: the line height
   FontStyle fontStyle = FontStyle::Normal;
