@@ -276,7 +276,8 @@ TEST_F(ProfileManagerTest, DamagedStoreFileStillStartsTheGameAndIsKept) {
   ProfileManager::init();
   EXPECT_EQ(ProfileManager::userProfile->CarProfile()[0].IsBought(), true);
   ProfileManager::userProfile->setCash(10);
-  EXPECT_TRUE(store().save());
+  EXPECT_FALSE(store().save());
+  EXPECT_EQ(store().lastSaveProblem(), SaveProblem::DAMAGED_FILE);
   PlayerPrefs::close();
   std::ifstream in(dir / "prefs.sqlite", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);

@@ -1,5 +1,7 @@
 #include "platform/store/player_prefs.h"
 
+#include <csignal>
+
 namespace PlayerPrefs {
 PreferenceStore& instance() {
   static PreferenceStore store;
@@ -7,6 +9,8 @@ PreferenceStore& instance() {
 }
 
 bool open(const std::filesystem::path& dataDir) {
+  // Past the file-size limit a write should fail and be reported, not end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   instance() = PreferenceStore::open(dataDir);
   return instance().isPersistent();
 }

@@ -19,14 +19,20 @@ PreferenceStore PreferenceStore::open(const std::filesystem::path& dataDir) {
   if (failure) {
     Debug::log("Preferences: cannot create the data directory " + dataDir.string() + " (" + failure.message() +
                "); progress is kept in memory only");
+    store.fallback_ = SaveProblem::NO_FILE;
     return store;
   }
   std::filesystem::path file = dataDir / FILE_NAME;
   std::string error;
-  store.database_ = SqliteDatabase::open(file, error);
+  SaveProblem problem = SaveProblem::NONE;
+  store.database_ = SqliteDatabase::open(file, error, problem);
   if (!store.database_) {
     Debug::log("Preferences: " + file.string() + " " + error +
                "; progress is kept in memory only and the file is left as it is");
+    store.fallback_ = problem == SaveProblem::NONE ? SaveProblem::NO_FILE : problem;
+  } else if (store.database_->isReadOnly()) {
+    Debug::log("Preferences: " + file.string() +
+               " was written by a newer version of the game; its progress is shown and never saved over");
   }
   return store;
 }
@@ -94,18 +100,27 @@ std::vector<std::string> PreferenceStore::keys() const {
   return all;
 }
 
+bool PreferenceStore::isReadOnly() const { return database_ && database_->isReadOnly(); }
+
 bool PreferenceStore::save() {
-  if (pending_.empty()) return true;
-  if (!database_) {
+  if (pending_.empty()) return lastSaveProblem_ == SaveProblem::NONE;
+  if (!database_ && fallback_ == SaveProblem::NONE) {
     for (auto& [key, value] : pending_) memory_.insert_or_assign(key, std::move(value));
     pending_.clear();
     return true;
   }
-  std::string error;
-  if (!database_->write(pending_, error)) {
-    Debug::log("Preferences: save failed, " + std::to_string(pending_.size()) + " values stay pending: " + error);
+  std::string error = "the store runs in memory since its file could not be used";
+  SaveProblem problem = database_ ? database_->write(pending_, error) : fallback_;
+  if (problem != SaveProblem::NONE) {
+    // Once per run of failures: the next save point tries again with every value.
+    if (lastSaveProblem_ != problem)
+      Debug::log("Preferences: save failed (" + std::string(describe(problem)) + "), " + std::to_string(pending_.size()) +
+                 " values stay pending for the next save: " + error);
+    lastSaveProblem_ = problem;
     return false;
   }
+  if (lastSaveProblem_ != SaveProblem::NONE) Debug::log("Preferences: saved again after the failure");
+  lastSaveProblem_ = SaveProblem::NONE;
   pending_.clear();
   return true;
 }

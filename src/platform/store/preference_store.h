@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/store/save_problem.h"
+
 class SqliteDatabase;
 
 class PreferenceStore {
@@ -21,7 +23,8 @@ class PreferenceStore {
   PreferenceStore();
   // The store file in dataDir, which is created when missing. A file that cannot be opened or
   // is damaged is logged and left untouched (the saved progress stays recoverable); the store
-  // then runs in memory so the game still works.
+  // then runs in memory so the game still works, and every save reports that it kept nothing.
+  // A file written by a newer game is read and never written.
   static PreferenceStore open(const std::filesystem::path& dataDir);
 
   PreferenceStore(PreferenceStore&&) noexcept;
@@ -36,12 +39,16 @@ class PreferenceStore {
   void setInt(std::string_view key, int value);
   // Every key that holds a value, pending or saved, in no particular order.
   std::vector<std::string> keys() const;
-  // Writes every pending value in one transaction. On failure it logs, keeps them pending and
-  // returns false.
+  // Writes every pending value in one transaction. On failure it logs the cause, keeps them
+  // pending for the next save and returns false.
   bool save();
+  // Why the last save kept nothing; NONE when it succeeded or there was none yet.
+  SaveProblem lastSaveProblem() const { return lastSaveProblem_; }
 
-  // True when values reach a file; false for the in-memory store and the damaged-file fallback.
+  // True when values are read from a file; false for the in-memory store and the fallback.
   bool isPersistent() const { return database_ != nullptr; }
+  // Read from a file that is never written (a newer game's save).
+  bool isReadOnly() const;
   std::size_t pendingCount() const { return pending_.size(); }
 
  private:
@@ -53,4 +60,7 @@ class PreferenceStore {
   std::unique_ptr<SqliteDatabase> database_;  // null when in memory
   Values pending_;
   Values memory_;  // saved values of an in-memory store
+  // Why a store meant for a file runs in memory; NONE for a store that was made in memory.
+  SaveProblem fallback_ = SaveProblem::NONE;
+  SaveProblem lastSaveProblem_ = SaveProblem::NONE;
 };

@@ -2,9 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#include "platform/core/log.h"
 
 namespace {
 // Another game process may hold the write lock for a save; waiting this long beats failing.
@@ -60,52 +66,116 @@ struct ResetOnExit {
     sqlite3_clear_bindings(statement);
   }
 };
+
+bool isStorageError(int code) {
+  int primary = code & 0xFF;
+  return primary == SQLITE_IOERR || primary == SQLITE_FULL;
+}
+
+// SQLite reports a write past the file-size limit, and some writes onto a full disk, as a
+// plain I/O error; the system tells which it was. Nothing when there seems to be room.
+std::optional<std::string> noRoomReason(const std::filesystem::path& file) {
+  constexpr std::uintmax_t LOW_SPACE_BYTES = 1 << 20;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    return "this process may not write files past " + std::to_string(limit.rlim_cur) + " bytes";
+  std::error_code failure;
+  std::filesystem::space_info space = std::filesystem::space(file.parent_path(), failure);
+  if (!failure && space.available < LOW_SPACE_BYTES)
+    return "only " + std::to_string(space.available) + " bytes free on the disk";
+  return std::nullopt;
+}
+
+// The -wal and -shm files beside a store that an open attempt may create, and a refused open
+// must not leave behind. Files that were there before (a crashed run's log) are kept.
+class SideFiles {
+ public:
+  explicit SideFiles(const std::filesystem::path& file)
+      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm"), hadWal_(exists(wal_)), hadShm_(exists(shm_)) {}
+  void removeNewOnes() const {
+    std::error_code ignored;
+    if (!hadWal_) std::filesystem::remove(wal_, ignored);
+    if (!hadShm_) std::filesystem::remove(shm_, ignored);
+  }
+
+ private:
+  static bool exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+  }
+  std::filesystem::path wal_, shm_;
+  bool hadWal_, hadShm_;
+};
 }  // namespace
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const std::filesystem::path& file, std::string& error) {
-  std::unique_ptr<SqliteDatabase> database(new SqliteDatabase());
-  if (sqlite3_open_v2(file.c_str(), &database->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    error = "cannot open: " + database->lastError();
-    return nullptr;
+std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const std::filesystem::path& file, std::string& error,
+                                                     SaveProblem& problem) {
+  SideFiles sideFiles(file);
+  // A full disk cannot grow the shared WAL index even when the file itself is readable; an
+  // index in this process's memory needs no room. The data directory's lock keeps other game
+  // processes away, so holding the file alone costs nothing.
+  for (bool exclusive : {false, true}) {
+    std::unique_ptr<SqliteDatabase> database(new SqliteDatabase());
+    if (database->connect(file, exclusive, error, problem)) {
+      if (exclusive)
+        Debug::log("Preferences: " + file.string() +
+                   " has no room for its shared index; this process keeps the index in memory");
+      return database;
+    }
+    database.reset();
+    sideFiles.removeNewOnes();
+    if (problem == SaveProblem::DAMAGED_FILE) break;
   }
-  sqlite3_extended_result_codes(database->db_, 1);
-  sqlite3_busy_timeout(database->db_, BUSY_TIMEOUT_MS);
+  return nullptr;
+}
+
+bool SqliteDatabase::connect(const std::filesystem::path& file, bool exclusive, std::string& error,
+                             SaveProblem& problem) {
+  auto fail = [&](const std::string& what, SaveProblem why) {
+    error = what;
+    problem = why;
+    return false;
+  };
+  file_ = file;
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    return fail("cannot open: " + lastError(), SaveProblem::NO_FILE);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+  std::string text;
+  if (exclusive && !queryText(db_, "PRAGMA locking_mode=EXCLUSIVE", text))
+    return fail("cannot hold the file alone: " + lastError(), lastProblem());
 
   // Checked before anything writes: switching the journal mode rewrites the header, and a
   // damaged file must stay exactly as it is.
   std::vector<std::string> problems;
-  if (!queryRows(database->db_, "PRAGMA quick_check", problems)) {
-    error = "not readable as a database: " + database->lastError();
-    return nullptr;
+  if (!queryRows(db_, "PRAGMA quick_check", problems))
+    return fail("not readable as a database: " + lastError(), lastProblem());
+  if (problems != std::vector<std::string>{"ok"}) return fail("damaged: " + problemsShown(problems), SaveProblem::DAMAGED_FILE);
+
+  if (!queryText(db_, "PRAGMA user_version", text)) return fail("cannot read the save format: " + lastError(), lastProblem());
+  version_ = std::atoi(text.c_str());
+  // A newer game may have changed what the rows mean; it is read, never overwritten.
+  readOnly_ = version_ > FORMAT_VERSION;
+  if (!readOnly_) {
+    // WAL lets a second game process read while one saves; where the file system cannot share
+    // memory SQLite keeps its rollback journal, which is just as safe, only slower.
+    std::string mode;
+    if (!queryText(db_, "PRAGMA journal_mode=WAL", mode))
+      return fail("cannot set the journal mode: " + lastError(), lastProblem());
+    // In WAL mode NORMAL survives a crashed process and never corrupts on power loss; a
+    // rollback journal needs FULL for that.
+    if (!queryText(db_, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", text) ||
+        !queryText(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", text))
+      return fail("cannot prepare the prefs table: " + lastError(), lastProblem());
   }
-  if (problems != std::vector<std::string>{"ok"}) {
-    error = "damaged: " + problemsShown(problems);
-    return nullptr;
-  }
-  // WAL lets a second game process read while one saves; where the file system cannot share
-  // memory SQLite keeps its rollback journal, which is just as safe, only slower.
-  std::string mode;
-  if (!queryText(database->db_, "PRAGMA journal_mode=WAL", mode)) {
-    error = "cannot set the journal mode: " + database->lastError();
-    return nullptr;
-  }
-  // In WAL mode NORMAL survives a crashed process and never corrupts on power loss; a rollback
-  // journal needs FULL for that.
-  std::string ignored;
-  if (!queryText(database->db_, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", ignored) ||
-      !queryText(database->db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", ignored)) {
-    error = "cannot prepare the prefs table: " + database->lastError();
-    return nullptr;
-  }
-  if (sqlite3_prepare_v3(database->db_, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                         &database->select_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v3(database->db_,
-                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                         -1, SQLITE_PREPARE_PERSISTENT, &database->upsert_, nullptr) != SQLITE_OK) {
-    error = "the prefs table has another shape: " + database->lastError();
-    return nullptr;
-  }
-  return database;
+  if (sqlite3_prepare_v3(db_, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &select_,
+                         nullptr) != SQLITE_OK ||
+      (!readOnly_ &&
+       sqlite3_prepare_v3(db_,
+                          "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                          -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK))
+    return fail("the prefs table has another shape: " + lastError(), SaveProblem::DAMAGED_FILE);
+  return true;
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -114,7 +184,24 @@ SqliteDatabase::~SqliteDatabase() {
   sqlite3_close(db_);
 }
 
-std::string SqliteDatabase::lastError() const { return db_ ? sqlite3_errmsg(db_) : "out of memory"; }
+std::string SqliteDatabase::lastError() const {
+  if (!db_) return "out of memory";
+  std::string message = sqlite3_errmsg(db_);
+  // "disk I/O error" says little; what the system says is what the player can fix.
+  if (isStorageError(sqlite3_extended_errcode(db_)))
+    if (auto full = noRoomReason(file_)) message += " (" + *full + ")";
+  return message;
+}
+
+SaveProblem SqliteDatabase::lastProblem() const {
+  if (!db_) return SaveProblem::WRITE_FAILED;
+  int code = sqlite3_extended_errcode(db_);
+  int primary = code & 0xFF;
+  if (primary == SQLITE_FULL || (isStorageError(code) && noRoomReason(file_))) return SaveProblem::DISK_FULL;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return SaveProblem::DAMAGED_FILE;
+  if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM) return SaveProblem::NO_FILE;
+  return SaveProblem::WRITE_FAILED;
+}
 
 SqliteDatabase::Read SqliteDatabase::read(std::string_view key, Value& value, std::string& error) {
   ResetOnExit reset{select_};
@@ -142,11 +229,20 @@ bool SqliteDatabase::keys(std::vector<std::string>& keys, std::string& error) {
   return false;
 }
 
-bool SqliteDatabase::write(const Values& values, std::string& error) {
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    error = "cannot start a transaction: " + lastError();
-    return false;
+SaveProblem SqliteDatabase::write(const Values& values, std::string& error) {
+  if (readOnly_) {
+    error = "it was written by a newer version of the game (save format " + std::to_string(version_) +
+            ", this one writes " + std::to_string(FORMAT_VERSION) + ") and is never overwritten";
+    return SaveProblem::NEWER_FORMAT;
   }
+  // The cause is taken before ROLLBACK, which answers for itself.
+  auto fail = [&](const std::string& what) {
+    error = what + ": " + lastError();
+    SaveProblem problem = lastProblem();
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+  };
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("cannot start a transaction");
   for (const auto& [key, value] : values) {
     ResetOnExit reset{upsert_};
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -156,16 +252,14 @@ bool SqliteDatabase::write(const Values& values, std::string& error) {
       const auto& text = std::get<std::string>(value);
       sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-      error = "cannot write '" + key + "': " + lastError();
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      return false;
-    }
+    if (sqlite3_step(upsert_) != SQLITE_DONE) return fail("cannot write '" + key + "'");
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    error = "cannot commit: " + lastError();
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
-  }
-  return true;
+  // Saves from before the format had a number hold the same rows: stamping them is the whole
+  // migration. A later format migrates here, inside the same transaction.
+  if (version_ < FORMAT_VERSION &&
+      sqlite3_exec(db_, ("PRAGMA user_version = " + std::to_string(FORMAT_VERSION)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail("cannot stamp the save format");
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("cannot commit");
+  version_ = FORMAT_VERSION;
+  return SaveProblem::NONE;
 }

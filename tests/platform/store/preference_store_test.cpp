@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,45 @@ class PreferenceStoreTest : public ::testing::Test {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  bool sideFilesLeft() const {
+    return fs::exists(file().string() + "-wal") || fs::exists(file().string() + "-shm");
+  }
+  // The file's save format number.
+  int formatVersion() const {
+    sqlite3* db = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* statement = nullptr;
+      if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+          sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return version;
+  }
+  void setFormatVersion(int version) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  // A child process whose files may not grow past bytes (a disk with that little room); the
+  // store must turn SIGXFSZ into a failed write itself.
+  static void limitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  static void liftFileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
 
   fs::path dir;
@@ -225,7 +265,8 @@ TEST_F(PreferenceStoreTest, GarbageFileRunsInMemoryAndIsNeverTouched) {
     EXPECT_FALSE(store.isPersistent());
     EXPECT_TRUE(logged("prefs.sqlite")) << "the fallback must be logged with the file";
     store.setInt("cash", 5);
-    EXPECT_TRUE(store.save());
+    EXPECT_FALSE(store.save()) << "nothing reaches a file, and the player must hear of it";
+    EXPECT_EQ(store.lastSaveProblem(), SaveProblem::DAMAGED_FILE);
     EXPECT_EQ(store.getInt("cash", 0), 5);  // the game still runs on the in-memory values
   }
   EXPECT_EQ(fileBytes(), garbage);
@@ -246,8 +287,10 @@ TEST_F(PreferenceStoreTest, DamagedPageRunsInMemoryAndIsNeverTouched) {
   EXPECT_FALSE(store.isPersistent());
   EXPECT_TRUE(logged("left as it is"));
   store.setString("key1", "new");
-  EXPECT_TRUE(store.save());
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(store.getString("key1"), "new");
   EXPECT_EQ(fileBytes(), bytes);
+  EXPECT_FALSE(sideFilesLeft());
 }
 
 TEST_F(PreferenceStoreTest, DamageWithManyProblemsIsLoggedAsDamage) {
@@ -268,6 +311,119 @@ TEST_F(PreferenceStoreTest, DamageWithManyProblemsIsLoggedAsDamage) {
   EXPECT_TRUE(logged(" more)"));
   EXPECT_FALSE(logged("not an error"));
   for (const auto& line : logLines) EXPECT_LT(line.size(), 400u) << "the log gets an excerpt, not every problem";
+}
+
+TEST_F(PreferenceStoreTest, FullDiskStillReadsTheSaveAndRetriesAtTheNextSave) {
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    store.setInt("cash", 1300);
+    ASSERT_TRUE(store.save());
+  }
+  const std::string saved = fileBytes();
+  ASSERT_LT(saved.size(), 16u * 1024u);
+  // Less room than the shared WAL index needs (32 KiB), and far less than the save needs.
+  pid_t child = spawn([this] {
+    limitFileSize(16 * 1024);
+    if (!PlayerPrefs::open(dir)) return 10;
+    PreferenceStore& store = PlayerPrefs::instance();
+    if (store.getInt("cash", 0) != 1300) return 11;  // the progress shows
+    store.setInt("cash", 1550);
+    store.setString("big", std::string(64 * 1024, 'x'));
+    if (store.save()) return 12;
+    if (store.lastSaveProblem() != SaveProblem::DISK_FULL) return 13;
+    if (store.getInt("cash", 0) != 1550) return 14;  // pending, not lost
+    if (!logged("disk full") || !logged("may not write files past 16384 bytes")) return 15;
+    liftFileSizeLimit();  // room again before the next save point
+    if (!store.save() || store.lastSaveProblem() != SaveProblem::NONE) return 16;
+    PlayerPrefs::close();
+    return 0;
+  });
+  ASSERT_EQ(exitCode(child), 0) << "the child ends on SIGXFSZ or fails a step";
+  PreferenceStore store = PreferenceStore::open(dir);
+  ASSERT_TRUE(store.isPersistent());
+  EXPECT_EQ(store.getInt("cash", 0), 1550);
+  EXPECT_EQ(store.getString("big").size(), 64u * 1024u);
+}
+
+TEST_F(PreferenceStoreTest, SaveThatNeverFitsLeavesTheOldSaveWhole) {
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    store.setInt("cash", 1300);
+    ASSERT_TRUE(store.save());
+  }
+  for (rlim_t room : {rlim_t{0}, rlim_t{4096}, rlim_t{20000}, rlim_t{40000}}) {
+    SCOPED_TRACE(room);
+    pid_t child = spawn([this, room] {
+      limitFileSize(room);
+      PlayerPrefs::open(dir);
+      PreferenceStore& store = PlayerPrefs::instance();
+      store.setInt("cash", 9999);
+      store.setString("big", std::string(128 * 1024, 'y'));
+      if (store.save()) return 1;
+      return store.lastSaveProblem() == SaveProblem::DISK_FULL ? 0 : 2;
+    });
+    EXPECT_EQ(exitCode(child), 0);
+    PreferenceStore store = PreferenceStore::open(dir);
+    ASSERT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("cash", 0), 1300);
+    EXPECT_EQ(store.getString("big"), "");
+  }
+}
+
+TEST_F(PreferenceStoreTest, NoRoomForANewStoreRunsInMemoryAndLeavesNoSideFiles) {
+  pid_t child = spawn([this] {
+    limitFileSize(0);
+    if (PlayerPrefs::open(dir)) return 1;
+    PlayerPrefs::instance().setInt("cash", 5);
+    if (PlayerPrefs::instance().save()) return 2;
+    return PlayerPrefs::instance().lastSaveProblem() == SaveProblem::DISK_FULL ? 0 : 3;
+  });
+  EXPECT_EQ(exitCode(child), 0);
+  EXPECT_FALSE(sideFilesLeft());
+}
+
+TEST_F(PreferenceStoreTest, SavesCarryTheirFormatAndOldSavesAreStamped) {
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    store.setInt("cash", 1300);
+    ASSERT_TRUE(store.save());
+  }
+  EXPECT_EQ(formatVersion(), 1);
+  setFormatVersion(0);  // a save from before the format had a number
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    EXPECT_FALSE(store.isReadOnly());
+    EXPECT_EQ(store.getInt("cash", 0), 1300);
+    store.setInt("star", 3);
+    ASSERT_TRUE(store.save());
+  }
+  EXPECT_EQ(formatVersion(), 1);
+  PreferenceStore store = PreferenceStore::open(dir);
+  EXPECT_EQ(store.getInt("cash", 0), 1300);
+  EXPECT_EQ(store.keys().size(), 2u) << "the format is not a row";
+}
+
+TEST_F(PreferenceStoreTest, NewerFormatIsReadAndNeverWritten) {
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    store.setInt("cash", 1300);
+    ASSERT_TRUE(store.save());
+  }
+  setFormatVersion(2);
+  const std::string bytes = fileBytes();
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_TRUE(store.isReadOnly());
+    EXPECT_TRUE(logged("newer version"));
+    EXPECT_EQ(store.getInt("cash", 0), 1300);
+    store.setInt("cash", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.lastSaveProblem(), SaveProblem::NEWER_FORMAT);
+    EXPECT_EQ(store.getInt("cash", 0), 1);
+  }
+  EXPECT_EQ(fileBytes(), bytes);
+  EXPECT_FALSE(sideFilesLeft());
 }
 
 TEST_F(PreferenceStoreTest, PrefsTableOfAnotherShapeRunsInMemory) {
