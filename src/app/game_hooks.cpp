@@ -4,6 +4,7 @@
 #include "content/game_content.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/store/player_prefs.h"
 #include "profile/profile_manager.h"
 #include "profile/quality_levels.h"
 #include "race/game.h"
@@ -91,6 +92,8 @@ std::string summaryJson(const RunResult& run) {
   if (run.timedOut) summary.state = "TIMEOUT";
   summary.frames = run.frames;
   summary.wall_seconds = run.wallSeconds;
+  // The end of a run is a save point: the summary tells what reached the disk.
+  summary.saved = PlayerPrefs::instance().save();
   return summary.toJson();
 }
 }  // namespace GameHooks

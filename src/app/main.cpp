@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/device/game_paths.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/store/data_directory_lock.h"
 #include "platform/store/player_prefs.h"
 
 #ifndef CIRCUITSIX_VERSION
@@ -105,6 +107,14 @@ int main(int argc, char** argv) {
   }
 
   GamePaths::use(options.dataDir.empty() ? GamePaths::fromEnvironment() : GamePaths::allIn(options.dataDir));
+  // Before anything of the player's folders is touched, the log included: a second game on
+  // the same save is refused.
+  std::string busy;
+  std::unique_ptr<DataDirectoryLock> dataDirectoryLock = DataDirectoryLock::acquire(Device::dataDirectory(), busy);
+  if (!dataDirectoryLock) {
+    std::fprintf(stderr, "circuitsix: %s\n", busy.c_str());
+    return 1;
+  }
   startLogFile();
   NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
   if (!options.headless) checkFonts();
@@ -129,8 +139,10 @@ int main(int argc, char** argv) {
     }
   }
   if (options.summary) std::printf("%s\n", run.summary.c_str());
-  PlayerPrefs::instance().save();
+  bool saved = PlayerPrefs::instance().save();
   Engine::instance().reset();
   // A run stopped by the game-time cap never reached its end: a script must see that.
-  return run.timedOut ? 3 : 0;
+  if (run.timedOut) return 3;
+  // Progress the player believes kept was not written (a full disk, a newer game's save).
+  return saved ? 0 : 4;
 }

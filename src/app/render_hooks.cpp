@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/save_notice.h"
 #include "menus/capture_naming.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -50,6 +51,7 @@ void renderFrame(int width, int height) {
   if (renderer) renderer->renderFrame(Engine::instance().scene(), width, height);
   Gui::beginFrame(width, height);
   Engine::instance().guiPass();
+  SaveNotice::onGUI();
   Gui::endFrame();
 }
 

@@ -72,6 +72,7 @@ std::string RaceSummary::toJson() const {
   j["race_time"] = raceField(race_time);
   j["frames"] = frames;
   j["wall_seconds"] = wall_seconds;
+  j["saved"] = saved;
   j["resets"] = raceField(resets);
   j["airborne_max"] = raceField(airborne_max);
   j["stuck_seconds"] = raceField(stuck_seconds);

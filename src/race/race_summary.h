@@ -17,6 +17,7 @@ struct RaceSummary {
   float race_time = 0; // race clock, seconds of game time (0 during the countdown)
   long long frames = 0;     // filled by the driver
   double wall_seconds = 0;  // filled by the driver
+  bool saved = true;        // the last save reached the disk; filled by the driver
   // What the drive watcher saw of the player's car (DriveRecord).
   int resets = 0;
   float airborne_max = 0;

@@ -13,13 +13,9 @@ std::string& gameBinary() {
   return path;
 }
 
-RaceRun runRace(const std::string& args) {
+namespace {
+RaceRun runCommand(const std::string& command) {
   RaceRun run;
-  if (gameBinary().empty()) return run;
-  std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return run;
-  const std::filesystem::path dataDir = pattern;
-  const std::string command = "'" + gameBinary() + "' --headless --summary --data-dir '" + dataDir.string() + "' " + args + " 2>/dev/null";
   if (FILE* pipe = popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer{};
     size_t n = 0;
@@ -31,7 +27,26 @@ RaceRun runRace(const std::string& args) {
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line.front() == '{') run.summary = nlohmann::json::parse(line, nullptr, false);
   if (run.summary.is_discarded()) run.summary = nullptr;
+  return run;
+}
+
+std::string gameCommand(const std::filesystem::path& dataDir, const std::string& args) {
+  return "'" + gameBinary() + "' --headless --summary --data-dir '" + dataDir.string() + "' " + args;
+}
+}  // namespace
+
+RaceRun runRace(const std::string& args) {
+  if (gameBinary().empty()) return {};
+  std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-e2e-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  const std::filesystem::path dataDir = pattern;
+  RaceRun run = runCommand(gameCommand(dataDir, args) + " 2>/dev/null");
   std::error_code ignored;
   std::filesystem::remove_all(dataDir, ignored);
   return run;
+}
+
+RaceRun runGameIn(const std::filesystem::path& dataDir, const std::string& args, const std::string& launcher) {
+  if (gameBinary().empty()) return {};
+  return runCommand(launcher + " " + gameCommand(dataDir, args) + " 2>&1");
 }

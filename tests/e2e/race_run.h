@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built game as a shell would, headless with --summary, on a fresh data directory of
 // its own, and reads back the one JSON line the run prints.
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,3 +16,7 @@ std::string& gameBinary();
 
 // args: the race flags, e.g. "--map hanoi --mode normal --laps 1 --autopilot --seed 3".
 RaceRun runRace(const std::string& args);
+
+// A run on a data directory the caller keeps, with what it writes to stderr in output too;
+// launcher goes before the game (e.g. "prlimit --fsize=4000").
+RaceRun runGameIn(const std::filesystem::path& dataDir, const std::string& args, const std::string& launcher = "");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/store/data_directory_lock.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/preference_store.h"
 
@@ -442,6 +443,29 @@ TEST_F(PreferenceStoreTest, UnusableDataDirectoryRunsInMemory) {
   PreferenceStore store = PreferenceStore::open(blocked / "sub");
   EXPECT_FALSE(store.isPersistent());
   EXPECT_TRUE(logged("cannot create the data directory"));
+}
+
+TEST_F(PreferenceStoreTest, DataDirectoryHoldsOneProcessUntilItEndsHoweverItEnds) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t holder = spawn([this, &ready] {
+    std::string error;
+    auto lock = DataDirectoryLock::acquire(dir, error);
+    if (!lock || write(ready[1], "x", 1) != 1) return 1;
+    for (;;) pause();
+  });
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  std::string error;
+  EXPECT_EQ(DataDirectoryLock::acquire(dir, error), nullptr);
+  EXPECT_NE(error.find("already using the data directory " + dir.string()), std::string::npos) << error;
+
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_NE(DataDirectoryLock::acquire(dir, error), nullptr) << "a killed game must not keep its save locked";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no lock file is left";
 }
 
 TEST_F(PreferenceStoreTest, PlayerPrefsIsInMemoryUntilOpened) {

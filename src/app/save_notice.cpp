@@ -1,0 +1,37 @@
+#include "app/save_notice.h"
+
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/store/player_prefs.h"
+
+namespace {
+constexpr float SHOWN_SECONDS = 6;  // real time, so a paused or slowed game still shows it
+SaveProblem shownFor = SaveProblem::NONE;
+float shownUntil = 0;
+}  // namespace
+
+namespace SaveNotice {
+std::string text() {
+  SaveProblem problem = PlayerPrefs::instance().lastSaveProblem();
+  if (problem == SaveProblem::NONE) return {};
+  return "Progress could not be saved: " + std::string(describe(problem));
+}
+
+void onGUI() {
+  SaveProblem problem = PlayerPrefs::instance().lastSaveProblem();
+  // A save that works again ends the run of failures; the next failure is told again.
+  if (problem != shownFor) {
+    shownFor = problem;
+    shownUntil = Time::realtimeSinceStartup() + SHOWN_SECONDS;
+  }
+  if (problem == SaveProblem::NONE || Time::realtimeSinceStartup() > shownUntil) return;
+  GUI::setMatrix(GUI::referenceMatrix());
+  GUIStyle style;
+  style.fontSize = 18;
+  style.fontStyle = FontStyle::Bold;
+  style.alignment = TextAnchor::MiddleCenter;
+  style.normal.textColor = Color(1.0f, 0.82f, 0.25f);
+  // The strip above every screen's panels.
+  GUI::label(Rect(100, 0, 600, 22), text(), style);
+}
+}  // namespace SaveNotice
