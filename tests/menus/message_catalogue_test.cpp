@@ -1,4 +1,4 @@
-// The message catalogue: every message has a text in every language, the spec'd Vietnamese
+// The message catalogue: every message has a text in every language, the given Vietnamese
 // menu labels are the catalogue's, and every text a screen shows comes from the catalogue.
 #include <cctype>
 #include <regex>
