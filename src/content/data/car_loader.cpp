@@ -31,7 +31,7 @@ CarShapeData readShape(const JsonReader& r, const CarBodyData& body) {
   s.deckHeight = r.field("deckHeight").numberIn(body.groundClearance, body.height);
   s.tailHeight = r.field("tailHeight").numberIn(body.groundClearance, body.height);
   s.cabinWidth = r.field("cabinWidth").numberIn(0.5f, body.width);
-  s.wheelArchRadius = r.field("wheelArchRadius").positive();
+  s.wheelArchRadius = r.field("wheelArchRadius").numberIn(0.2f, 1);
   s.spoiler = r.field("spoiler").boolean();
   s.spoilerHeight = r.field("spoilerHeight").numberIn(0, body.height);
   s.spoilerChord = r.field("spoilerChord").numberIn(0, 1.5f);
@@ -82,8 +82,9 @@ CarTemplateData readCar(const JsonReader& r, const std::string& name, int carNam
 
   JsonReader suspension = r.field("suspension");
   car.suspension.restLength = suspension.field("restLength").numberIn(0.05f, 1);
-  car.suspension.stiffness = suspension.field("stiffness").positive();
-  car.suspension.damping = suspension.field("damping").positive();
+  // Springs far outside these make the wheel solver blow up or the car sink: a race that never ends.
+  car.suspension.stiffness = suspension.field("stiffness").numberIn(5000, 400000);
+  car.suspension.damping = suspension.field("damping").numberIn(200, 40000);
 
   car.mass = r.field("mass").numberIn(300, 5000);
   JsonReader com = r.field("centerOfMass");

@@ -47,7 +47,11 @@ std::size_t JsonReader::size() const {
 float JsonReader::number() const {
   if (!value_->is_number()) fail("expected a number");
   double v = value_->get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) fail("number out of range");
+  // Nothing in a map or car is anywhere near this big; a number past it is a typo or an attack
+  // on the builders, and every field with a tighter range checks it too.
+  if (!std::isfinite(v) || std::fabs(v) > MAX_DATA_MAGNITUDE)
+    fail("number out of range: " + formatNumber(v) + " (data files stay within " + formatNumber(-MAX_DATA_MAGNITUDE) + ".." +
+         formatNumber(MAX_DATA_MAGNITUDE) + ")");
   return static_cast<float>(v);
 }
 
@@ -107,6 +111,10 @@ Color JsonReader::color() const {
   Color c{at(0).numberIn(0, 1), at(1).numberIn(0, 1), at(2).numberIn(0, 1), 1.0f};
   if (value_->size() == 4) c.a = at(3).numberIn(0, 1);
   return c;
+}
+
+float JsonReader::numberInOr(std::string_view key, float min, float max, float fallback) const {
+  return has(key) ? field(key).numberIn(min, max) : fallback;
 }
 
 float JsonReader::numberOr(std::string_view key, float fallback) const {

@@ -11,6 +11,9 @@
 
 #include "platform/core/math.h"
 
+// The largest magnitude any number of a data file may have.
+inline constexpr double MAX_DATA_MAGNITUDE = 1e6;
+
 // A number as a message shows it: "4", "0.5", "2981.04".
 std::string formatNumber(double value);
 
@@ -36,7 +39,7 @@ class JsonReader {
   std::size_t size() const;
   bool isObject() const { return value_->is_object(); }
 
-  float number() const;  // any finite number
+  float number() const;  // any finite number within MAX_DATA_MAGNITUDE
   float numberIn(float min, float max) const;
   float positive() const;  // > 0
   int integer() const;
@@ -48,6 +51,7 @@ class JsonReader {
 
   // Optional members with a default when absent (present but malformed still fails).
   float numberOr(std::string_view key, float fallback) const;
+  float numberInOr(std::string_view key, float min, float max, float fallback) const;
   int integerOr(std::string_view key, int fallback) const;
   bool booleanOr(std::string_view key, bool fallback) const;
 

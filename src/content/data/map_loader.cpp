@@ -16,6 +16,21 @@ constexpr float MIN_CONTROL_POINT_GAP = 0.5f;  // closer points make the spline 
 // Bounds that keep a typo from making a road (and everything sampled along it) enormous.
 constexpr float WORLD_LIMIT = 20000;
 constexpr float MAX_ROAD_LENGTH = 20000;
+// Sane sizes for what stands on the roads; outside them a race cannot be won or never ends.
+constexpr float MAX_SPOT_OFFSET = 60;   // sideways from the centreline
+constexpr float MAX_SPOT_HEIGHT = 50;   // above the road surface
+constexpr float MIN_BOX_SIDE = 0.5f, MAX_BOX_SIDE = 200;
+constexpr float MIN_PATH_RADIUS = 0.5f, MAX_PATH_RADIUS = 100;
+constexpr float MIN_WORLD_END = 10;     // the minimap divides by it
+constexpr std::size_t MAX_LIST_LENGTH = 1000;
+
+// A point of the world as a file gives it: [x, y, z], each within the world.
+Vector3 readPosition(const JsonReader& r) {
+  Vector3 p = r.vector3();
+  if (std::fabs(p.x) > WORLD_LIMIT || std::fabs(p.y) > WORLD_LIMIT || std::fabs(p.z) > WORLD_LIMIT)
+    r.fail("must lie within " + formatNumber(WORLD_LIMIT) + " of the origin");
+  return p;
+}
 
 // A spot on a road as the file gives it: {"road": 0, "s": 120, "offset": -2, "height": 1}.
 struct Spot {
@@ -31,7 +46,7 @@ Spot readSpot(const JsonReader& r, const MapData& map) {
     r.field("s").fail("beyond the ends of road " + std::to_string(road) + " (length " + formatNumber(line.length) + ")");
   }
   RoadSample sample = sampleAt(line, s);
-  return {sample, surfacePoint(sample, r.numberOr("offset", 0), r.numberOr("height", 0))};
+  return {sample, surfacePoint(sample, r.numberInOr("offset", -MAX_SPOT_OFFSET, MAX_SPOT_OFFSET, 0), r.numberInOr("height", -MAX_SPOT_HEIGHT, MAX_SPOT_HEIGHT, 0))};
 }
 
 // A trigger box standing on the road at a spot.
@@ -40,7 +55,9 @@ TriggerBoxData readBox(const JsonReader& r, const MapData& map) {
   TriggerBoxData box;
   JsonReader sizeField = r.field("size");
   box.size = sizeField.vector3();
-  if (!(box.size.x > 0 && box.size.y > 0 && box.size.z > 0)) sizeField.fail("every side must be greater than 0");
+  auto sane = [](float side) { return side >= MIN_BOX_SIDE && side <= MAX_BOX_SIDE; };
+  if (!(sane(box.size.x) && sane(box.size.y) && sane(box.size.z)))
+    sizeField.fail("every side must be between " + formatNumber(MIN_BOX_SIDE) + " and " + formatNumber(MAX_BOX_SIDE));
   box.position = spot.position + Vector3{0, box.size.y * 0.5f, 0};
   box.yawDegrees = headingYawDegrees(spot.sample);
   return box;
@@ -96,16 +113,16 @@ void readBridges(const JsonReader& r, RoadData& road, const Centreline& line) {
 
 PathData readPath(const JsonReader& r, const MapData& map) {
   PathData path;
-  path.defaultRadius = r.field("radius").positive();
+  path.defaultRadius = r.field("radius").numberIn(MIN_PATH_RADIUS, MAX_PATH_RADIUS);
   if (r.has("waypoints")) {
     JsonReader list = r.field("waypoints");
     for (std::size_t i = 0; i < list.size(); ++i) {
       JsonReader w = list.at(i);
       WaypointData waypoint;
-      waypoint.waypointPos = w.field("pos").vector3();
+      waypoint.waypointPos = readPosition(w.field("pos"));
       if (w.has("radius")) {
         waypoint.useDefault = false;
-        waypoint.radius = w.field("radius").positive();
+        waypoint.radius = w.field("radius").numberIn(MIN_PATH_RADIUS, MAX_PATH_RADIUS);
       }
       path.waypointList.push_back(waypoint);
     }
@@ -115,7 +132,7 @@ PathData readPath(const JsonReader& r, const MapData& map) {
   // Laid along a road at an even spacing; on the circuit waypoint 0 sits at s = 0, the line.
   path.road = r.field("road").integerIn(0, static_cast<int>(map.roads.size()) - 1);
   float spacing = r.field("spacing").numberIn(1, MAX_ROAD_LENGTH);
-  float height = r.numberOr("height", 1.0f);
+  float height = r.numberInOr("height", -MAX_SPOT_HEIGHT, MAX_SPOT_HEIGHT, 1.0f);
   const Centreline& line = map.centrelines[static_cast<std::size_t>(path.road)];
   long segments = std::lround(line.length / spacing);
   long count = line.closed ? segments : segments + 1;
@@ -147,18 +164,21 @@ PathChangerData readPathChanger(const JsonReader& r, const MapData& map) {
 template <class Read>
 void readList(const JsonReader& r, std::string_view key, std::size_t minCount, std::string_view what, Read read) {
   JsonReader list = r.field(key);
+  // Thousands of race objects take seconds to build and no circuit needs them.
+  if (list.size() > MAX_LIST_LENGTH) list.fail("holds " + std::to_string(list.size()) + ", more than " + std::to_string(MAX_LIST_LENGTH));
   for (std::size_t i = 0; i < list.size(); ++i) read(list.at(i));
   if (list.size() < minCount) list.fail("needs at least " + std::to_string(minCount) + " " + std::string(what));
 }
 
 NavMeshData readNavMesh(const JsonReader& r) {
   NavMeshData n;
-  n.agentRadius = r.field("agentRadius").positive();
-  n.agentHeight = r.field("agentHeight").positive();
-  n.agentMaxClimb = r.field("agentMaxClimb").positive();
+  // Cells much finer than the shipped 0.5 make the build take seconds for nothing a car sees.
+  n.agentRadius = r.field("agentRadius").numberIn(0.5f, 10);
+  n.agentHeight = r.field("agentHeight").numberIn(0.5f, 10);
+  n.agentMaxClimb = r.field("agentMaxClimb").numberIn(0.05f, 5);
   n.agentMaxSlopeDegrees = r.field("agentMaxSlope").numberIn(1, 89);
-  n.cellSize = r.field("cellSize").positive();
-  n.cellHeight = r.field("cellHeight").positive();
+  n.cellSize = r.field("cellSize").numberIn(0.25f, 4);
+  n.cellHeight = r.field("cellHeight").numberIn(0.05f, 2);
   return n;
 }
 
@@ -181,8 +201,8 @@ MapData readMap(const JsonReader& root) {
   if (map.roads.empty()) roads.fail("needs at least the circuit");
 
   JsonReader barriers = root.field("barriers");
-  map.barriers.height = barriers.field("height").positive();
-  map.barriers.thickness = barriers.field("thickness").positive();
+  map.barriers.height = barriers.field("height").numberIn(0.3f, 5);
+  map.barriers.thickness = barriers.field("thickness").numberIn(0.1f, 3);
   map.barriers.offset = barriers.field("offset").numberIn(0, 20);
   map.barriers.style = barriers.field("style").string();
   map.barriers.color = barriers.field("color").color();
@@ -208,13 +228,14 @@ MapData readMap(const JsonReader& root) {
   });
 
   JsonReader camera = root.field("cameraPath");
-  map.cameraPath.speed = camera.field("speed").positive();
-  map.cameraPath.defaultRadius = camera.field("radius").positive();
-  readList(camera, "points", 2, "points", [&](const JsonReader& p) { map.cameraPath.points.push_back(p.vector3()); });
+  map.cameraPath.speed = camera.field("speed").numberIn(5, 500);
+  map.cameraPath.defaultRadius = camera.field("radius").numberIn(MIN_PATH_RADIUS, MAX_PATH_RADIUS);
+  readList(camera, "points", 2, "points", [&](const JsonReader& p) { map.cameraPath.points.push_back(readPosition(p)); });
 
   JsonReader worldEnd = root.field("worldEnd");
-  map.worldEnd = worldEnd.vector3();
-  if (!(map.worldEnd.x > 0 && map.worldEnd.z > 0)) worldEnd.fail("x and z must be greater than 0 (the minimap divides by them)");
+  map.worldEnd = readPosition(worldEnd);
+  if (!(map.worldEnd.x >= MIN_WORLD_END && map.worldEnd.z >= MIN_WORLD_END))
+    worldEnd.fail("x and z must be at least " + formatNumber(MIN_WORLD_END) + " (the minimap divides by them)");
 
   map.navMesh = readNavMesh(root.field("navMesh"));
   map.look = readMapLook(root.field("look"));

@@ -3,6 +3,11 @@
 #include "content/art/art_library.h"
 
 namespace {
+// Sane sizes for the scenery: far past them a city takes seconds to build, or hides the road.
+constexpr float MAX_DENSITY = 20;  // the shipped cities use up to 7
+constexpr float MAX_BUILDING_HEIGHT = 500;
+constexpr float MAX_BUILDING_WIDTH = 200;
+
 
 std::string oneOf(const JsonReader& r, std::initializer_list<const char*> names) {
   std::string value = r.string();
@@ -23,12 +28,12 @@ std::vector<Color> readColors(const JsonReader& list, std::size_t minCount) {
 
 BuildingsData readBuildings(const JsonReader& r, bool night) {
   BuildingsData b;
-  b.density = r.field("density").numberIn(0, 100);
-  b.minHeight = r.field("minHeight").positive();
-  b.maxHeight = r.field("maxHeight").positive();
+  b.density = r.field("density").numberIn(0, MAX_DENSITY);
+  b.minHeight = r.field("minHeight").numberIn(1, MAX_BUILDING_HEIGHT);
+  b.maxHeight = r.field("maxHeight").numberIn(1, MAX_BUILDING_HEIGHT);
   if (b.maxHeight < b.minHeight) r.field("maxHeight").fail("must not be below minHeight");
-  b.minWidth = r.field("minWidth").positive();
-  b.maxWidth = r.field("maxWidth").positive();
+  b.minWidth = r.field("minWidth").numberIn(1, MAX_BUILDING_WIDTH);
+  b.maxWidth = r.field("maxWidth").numberIn(1, MAX_BUILDING_WIDTH);
   if (b.maxWidth < b.minWidth) r.field("maxWidth").fail("must not be below minWidth");
   b.setback = r.field("setback").numberIn(0, 1000);
   b.palette = readColors(r.field("palette"), 1);
@@ -36,8 +41,7 @@ BuildingsData readBuildings(const JsonReader& r, bool night) {
   b.litWindows = r.field("litWindows").numberIn(0, 1);
   b.rows = r.integerOr("rows", b.rows);
   if (b.rows < 1 || b.rows > 4) r.field("rows").fail("must be between 1 and 4");
-  b.tallShare = r.numberOr("tallShare", b.tallShare);
-  if (b.tallShare <= 0) r.field("tallShare").fail("must be greater than 0");
+  b.tallShare = r.numberInOr("tallShare", 0.01f, 10, b.tallShare);
   if (r.has("roof")) b.roof = oneOf(r.field("roof"), {"flat", "mansard", "eaves"});
   if (r.has("features")) {
     JsonReader list = r.field("features");
@@ -61,7 +65,7 @@ NeonData readNeon(const JsonReader& r) {
   NeonData n;
   n.enabled = r.field("enabled").boolean();
   n.colors = readColors(r.field("colors"), n.enabled ? 1 : 0);
-  n.density = r.field("density").numberIn(0, 100);
+  n.density = r.field("density").numberIn(0, MAX_DENSITY);
   return n;
 }
 
@@ -106,7 +110,7 @@ MapLook readMapLook(const JsonReader& r) {
     for (std::size_t i = 0; i < props.size(); ++i) {
       JsonReader p = props.at(i);
       PropData prop{oneOf(p.field("kind"), {"tree", "palm", "cactus", "rock", "lamp", "lantern"}),
-                    p.field("density").numberIn(0, 100), p.field("setback").numberIn(0, 1000)};
+                    p.field("density").numberIn(0, MAX_DENSITY), p.field("setback").numberIn(0, 1000)};
       if (p.has("color")) prop.color = p.field("color").color();
       look.props.push_back(prop);
     }
@@ -117,8 +121,8 @@ MapLook readMapLook(const JsonReader& r) {
       JsonReader m = marks.at(i);
       LandmarkData mark{oneOf(m.field("kind"), {"pagoda", "arch", "latticeTower", "steppedTower", "broadcastTower", "mesa",
                                                  "skyscraper", "temple", "billboard"}),
-                        m.field("position").vector3(), m.field("scale").positive(), m.numberOr("yaw", 0)};
-      if (m.has("height")) mark.height = m.field("height").positive();
+                        m.field("position").vector3(), m.field("scale").numberIn(0.1f, 20), m.numberInOr("yaw", -360, 360, 0)};
+      if (m.has("height")) mark.height = m.field("height").numberIn(1, MAX_BUILDING_HEIGHT);
       if (m.has("color")) mark.color = m.field("color").color();
       look.landmarks.push_back(std::move(mark));
     }
@@ -131,7 +135,7 @@ MapLook readMapLook(const JsonReader& r) {
       JsonReader points = river.field("points");
       for (std::size_t k = 0; k < points.size(); ++k) data.points.push_back(points.at(k).vector3());
       if (data.points.size() < 2) points.fail("a river needs at least two points");
-      data.width = river.field("width").positive();
+      data.width = river.field("width").numberIn(1, 500);
       data.color = river.field("color").color();
       look.rivers.push_back(std::move(data));
     }

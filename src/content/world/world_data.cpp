@@ -57,10 +57,16 @@ const MapData& map(int mapNumber) {
     slot = std::make_unique<LoadedMap>();
     const std::string path = assetsDirectory() + "/maps/" + mapFileName(mapNumber);
     DataResult<MapData> loaded = loadMapData(path);
+    // A layout that does not work is refused like a file that does not load: a race on it
+    // could never be won, or never end.
+    if (loaded.ok()) {
+      std::vector<std::string> problems = validateMap(loaded.value());
+      for (const std::string& problem : problems) Debug::log("map check: " + problem);
+      if (!problems.empty()) loaded = DataResult<MapData>::failure(problems.front());
+    }
     if (loaded.ok()) {
       slot->data = std::move(loaded).value();
       slot->fromFile = true;
-      for (const std::string& problem : validateMap(slot->data)) Debug::log("map check: " + problem);
     } else {
       Debug::log("map refused: " + loaded.error() + "; racing on the practice circuit instead");
       slot->data = practiceCircuit();

@@ -108,8 +108,12 @@ const BrokenCars BROKEN[] = {
     {"CentreOfMassBehindTheCar", [](json& j) { j["cars"]["Bentley_V8"]["centerOfMass"] = {0, 0.4, -3}; }, "cars.Bentley_V8.centerOfMass: must sit low"},
     {"CabinPastTheTail", [](json& j) { j["cars"]["OTO"]["shape"]["roofLength"] = 3.5; }, "cars.OTO.shape.rearWindowLength: the cabin runs past the tail"},
     {"SpoilerWithoutHeight", [](json& j) { j["cars"]["Audi_R8"]["shape"]["spoiler"] = true; }, "cars.Audi_R8.shape.spoilerHeight: a spoiler needs"},
-    {"ArchSmallerThanWheel", [](json& j) { j["cars"]["Audi_R8"]["shape"]["wheelArchRadius"] = 0.1; }, "cars.Audi_R8.shape.wheelArchRadius: smaller than the wheels"},
+    {"ArchSmallerThanWheel", [](json& j) { j["cars"]["Audi_R8"]["shape"]["wheelArchRadius"] = 0.25; }, "cars.Audi_R8.shape.wheelArchRadius: smaller than the wheels"},
     {"SparkOnTheWrongSide", [](json& j) { j["cars"]["OTO"]["sparkLeft"][0] = 0.9; }, "cars.OTO.sparkLeft: must be on the left side"},
+    {"RigidSuspension", [](json& j) { j["cars"]["OTO"]["suspension"]["stiffness"] = 1e30; }, "cars.OTO.suspension.stiffness: number out of range"},
+    {"StiffSuspension", [](json& j) { j["cars"]["OTO"]["suspension"]["stiffness"] = 5e5; }, "cars.OTO.suspension.stiffness: must be between 5000 and 400000"},
+    {"NoSpring", [](json& j) { j["cars"]["OTO"]["suspension"]["stiffness"] = 1e-3; }, "cars.OTO.suspension.stiffness: must be between"},
+    {"TreacleDamping", [](json& j) { j["cars"]["OTO"]["suspension"]["damping"] = 9e5; }, "cars.OTO.suspension.damping: must be between 200 and 40000"},
     {"MassAsText", [](json& j) { j["cars"]["OTO"]["mass"] = "heavy"; }, "cars.OTO.mass: expected a number"},
     {"CarsNotAnObject", [](json& j) { j["cars"] = json::array(); }, "cars: expected an object"},
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "content/world/race_objects.h"
@@ -220,6 +221,21 @@ TEST_F(BrokenDataTest, ABrokenMapFileRacesOnThePracticeCircuit) {
   for (GameObject* car : world.game->carManager->carList) EXPECT_NE(car, nullptr);
   simulate(Game::COUNTDOWN_END * Game::COUNTDOWN_DIVISOR + 1.0f);
   EXPECT_EQ(Game::gameState, GAME_STATE::RUNNING);
+}
+
+TEST_F(BrokenDataTest, AMapWhoseLayoutFailsItsCheckIsNotRaced) {
+  // Loads field by field, but a coin floats far off the road: the check refuses it.
+  std::ifstream shipped(std::string(CIRCUITSIX_ASSETS_DIR) + "/maps/tokyo.json");
+  nlohmann::json map = nlohmann::json::parse(shipped);
+  map["items"][0]["offset"] = 50;
+  std::ofstream(dir / "maps" / "tokyo.json") << map.dump();
+  WorldData::setAssetsDirectory(dir.string());
+  RaceWorld world = load(0);
+  EXPECT_FALSE(WorldData::mapFromFile(0));
+  EXPECT_TRUE(logged("map check: ")) << "the log names the problem";
+  EXPECT_TRUE(logged("map refused: "));
+  ASSERT_NE(world.map, nullptr);
+  EXPECT_GE(world.map->spawnPointsList.size(), 6u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, RaceSceneTest, ::testing::Range(0, GameData::MAP_COUNT),
