@@ -142,6 +142,7 @@ std::vector<Entry> buildCatalogue() {
       {{"pickupRedNitro", {64, 64}, G::Effect}, makePickupSprite, 1},
       {{"pickupDollar", {64, 64}, G::Effect}, makePickupSprite, 2},
       {{"particleGlow", {64, 64}, G::Effect}, makeParticle, 0},
+      {{"blobShadow", {64, 64}, G::Effect}, makeBlobShadow, 0},
       {{"particleRay", {64, 64}, G::Effect}, makeParticle, 1},
       {{"particleSparkle", {64, 64}, G::Effect}, makeParticle, 2},
       {{"particleRing", {64, 64}, G::Effect}, makeParticle, 3},

@@ -113,4 +113,17 @@ Image makeSkidMark(int w, int h, int) {
   return img;
 }
 
+Image makeBlobShadow(int w, int h, int) {
+  // Solid most of the way out, fading over the rim: the rim is what shows beside a car.
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+      float r = std::sqrt(dx * dx + dy * dy);
+      float a = Mathf::clamp01((1.0f - r) / 0.25f);
+      img.set(x, y, toRgba8({1, 1, 1, a * a * (3 - 2 * a)}));
+    }
+  return img;
+}
+
 }  // namespace art

@@ -74,5 +74,6 @@ Image makeSkyStrip(int w, int h, int mapIndex);
 Image makePickupSprite(int w, int h, int kind);  // 0 blue nitro, 1 red nitro, 2 dollar
 Image makeParticle(int w, int h, int kind);  // ParticleKind
 Image makeSkidMark(int w, int h, int);
+Image makeBlobShadow(int w, int h, int);
 
 }  // namespace art

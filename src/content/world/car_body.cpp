@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/world/car_livery.h"
+#include "content/world/car_profile.h"
 #include "content/world/mesh_writer.h"
 #include "content/world/world_textures.h"
 
@@ -16,48 +18,7 @@ constexpr float TUMBLEHOME = 0.93f;   // width at the beltline over the width at
 constexpr float TUCK_UNDER = 0.88f;
 constexpr float TYRE_PROUD = 0.015f;  // how far a tyre stands out of its arch (units)
 
-struct Profile {
-  const CarTemplateData& car;
-  float front() const { return car.body.length * 0.5f; }
-  float rear() const { return -car.body.length * 0.5f; }
-
-  // Height of the beltline (top of the lower body) at z.
-  float top(float z) const {
-    const CarShapeData& s = car.shape;
-    const float zs[] = {front(), car.windscreenFootZ(), car.rearWindowFootZ(), rear()};
-    const float ys[] = {s.noseHeight, s.bonnetHeight, s.deckHeight, s.tailHeight};
-    for (int i = 0; i < 3; ++i)
-      if (z <= zs[i] && z >= zs[i + 1]) {
-        float t = (zs[i] - z) / std::max(zs[i] - zs[i + 1], 1e-4f);
-        // The nose rounds over rather than rising as a flat ramp.
-        if (i == 0) t = std::sqrt(t);
-        return ys[i] + (ys[i + 1] - ys[i]) * t;
-      }
-    return z > zs[0] ? ys[0] : ys[3];
-  }
-  // Bottom of the side at z: the sill, or the arch over a wheel.
-  float bottom(float z) const {
-    float y = car.body.groundClearance;
-    const float r = car.shape.wheelArchRadius;
-    for (float zc : {car.wheels.frontLeft.z, car.wheels.rearLeft.z}) {
-      float dz = z - zc;
-      if (std::fabs(dz) < r) y = std::max(y, car.wheels.radius + std::sqrt(r * r - dz * dz) * 0.92f);
-    }
-    return std::min(y, top(z) - 0.05f);
-  }
-  // Half width at z: the body narrows toward the nose and tail in plan.
-  float halfWidth(float z) const {
-    const float w = car.body.width * 0.5f;
-    const float len = car.body.length;
-    float fromFront = (front() - z) / (len * 0.14f), fromRear = (z - rear()) / (len * 0.09f);
-    float k = 1.0f;
-    if (fromFront < 1) k = std::min(k, 0.84f + 0.16f * std::sqrt(std::max(fromFront, 0.0f)));
-    if (fromRear < 1) k = std::min(k, 0.9f + 0.1f * std::sqrt(std::max(fromRear, 0.0f)));
-    return w * k;
-  }
-};
-
-std::vector<float> stations(const CarTemplateData& car, const Profile& p) {
+std::vector<float> stations(const CarTemplateData& car, const CarProfile& p) {
   std::vector<float> zs;
   for (float z = p.front(); z > p.rear(); z -= STATION_STEP) zs.push_back(z);
   zs.push_back(p.rear());
@@ -79,7 +40,7 @@ struct Ring {
   Vector3 l[3], r[3];
 };
 
-Ring ringAt(const Profile& p, float z) {
+Ring ringAt(const CarProfile& p, float z) {
   float hw = p.halfWidth(z), y0 = p.bottom(z), y2 = p.top(z);
   float y1 = y0 + (y2 - y0) * SHOULDER;
   Ring ring{z, {}, {}};
@@ -93,7 +54,7 @@ Ring ringAt(const Profile& p, float z) {
   return ring;
 }
 
-void lowerBody(MeshWriter& w, const Profile& p, const std::vector<float>& zs) {
+void lowerBody(MeshWriter& w, const CarProfile& p, const std::vector<float>& zs) {
   std::vector<Ring> rings;
   for (float z : zs) rings.push_back(ringAt(p, z));
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
@@ -127,7 +88,7 @@ void lowerBody(MeshWriter& w, const Profile& p, const std::vector<float>& zs) {
   cap(rings.back(), false);
 }
 
-void cabin(MeshWriter& paint, MeshWriter& glass, const Profile& p) {
+void cabin(MeshWriter& paint, MeshWriter& glass, const CarProfile& p) {
   const CarTemplateData& car = p.car;
   const float ct = car.shape.cabinWidth * 0.5f;
   auto baseHalf = [&](float z) { return std::min(p.halfWidth(z) * TUMBLEHOME * 0.97f, std::max(ct * 1.18f, ct + 0.1f)); };
@@ -144,7 +105,7 @@ void cabin(MeshWriter& paint, MeshWriter& glass, const Profile& p) {
   glass.quad(br, trr, tfr, fr);    // right windows, seen from +x: bottom-left is behind
 }
 
-void details(MeshWriter& trim, MeshWriter& lamps, MeshWriter& paint, const Profile& p) {
+void details(MeshWriter& trim, MeshWriter& lamps, MeshWriter& paint, const CarProfile& p) {
   const CarTemplateData& car = p.car;
   const CarShapeData& s = car.shape;
   const float zF = p.front() + 0.012f, zR = p.rear() - 0.012f;
@@ -175,7 +136,8 @@ void details(MeshWriter& trim, MeshWriter& lamps, MeshWriter& paint, const Profi
     lamps.quad({b, hBottom, zF + 0.003f}, {b, hTop, zF + 0.003f}, {a, hTop, zF + 0.003f}, {a, hBottom, zF + 0.003f});
   }
   float tTop = s.tailHeight - 0.03f, tBottom = std::max(clr + 0.1f, s.tailHeight - 0.15f);
-  lamps.setColor({0.95f, 0.06f, 0.04f, 1});
+  // Dim until the brake lights over them come on.
+  lamps.setColor({0.55f, 0.04f, 0.03f, 1});
   for (float side : {-1.0f, 1.0f}) {
     float x0 = side * hwR * 0.5f, x1 = side * hwR * 0.93f;
     float a = std::min(x0, x1), b = std::max(x0, x1);
@@ -246,7 +208,7 @@ std::shared_ptr<Mesh> sheenMesh(const MeshData& paint) {
   return std::make_shared<Mesh>(std::move(d));
 }
 
-std::vector<Vector3> hullPoints(const Profile& p) {
+std::vector<Vector3> hullPoints(const CarProfile& p) {
   const CarTemplateData& car = p.car;
   std::vector<Vector3> pts;
   const float clr = car.body.groundClearance + 0.04f;
@@ -268,7 +230,7 @@ std::vector<Vector3> hullPoints(const Profile& p) {
 }  // namespace
 
 CarMeshes makeCarMeshes(const CarTemplateData& car) {
-  const Profile profile{car};
+  const CarProfile profile{car};
   MeshData paint, glass, trim, lamps;
   MeshWriter pw(paint), gw(glass), tw(trim), lw(lamps);
   gw.setColor({0.12f, 0.15f, 0.2f, 1});
@@ -282,6 +244,9 @@ CarMeshes makeCarMeshes(const CarTemplateData& car) {
   meshes.trim = std::make_shared<Mesh>(std::move(trim));
   meshes.lamps = std::make_shared<Mesh>(std::move(lamps));
   meshes.wheel = wheelMesh(car.wheels.radius, car.wheels.width);
+  meshes.livery = makeLiveryMesh(car);
+  meshes.brakeLights = makeBrakeLightMesh(car);
+  meshes.shadow = makeShadowMesh(car);
   meshes.hull = hullPoints(profile);
   // The templates keep their tracks for the physics; the drawn tyres fill their arches.
   auto outset = [&](const Vector3& wheel) {
@@ -311,6 +276,13 @@ const CarMaterials& carMaterials() {
     m.flame->unlit = true;
     m.flame->blend = Material::Blend::Additive;
     m.flame->doubleSided = true;
+    m.livery = std::make_shared<Material>("carLivery");
+    m.livery->mainTexture = WorldTextures::white();
+    m.livery->setFloat(Material::kGlossiness, 0.6f);
+    m.shadow = std::make_shared<Material>("carShadow", Color{0, 0, 0, 0.6f});
+    m.shadow->mainTexture = WorldTextures::art("blobShadow");
+    m.shadow->unlit = true;
+    m.shadow->blend = Material::Blend::Transparent;
     return m;
   }();
   return materials;

@@ -18,6 +18,9 @@ struct CarMeshes {
   std::shared_ptr<Mesh> trim;   // black and grey parts, coloured by vertex
   std::shared_ptr<Mesh> lamps;  // head and tail lights, coloured by vertex
   std::shared_ptr<Mesh> wheel;  // centred on its hub, axle along x
+  std::shared_ptr<Mesh> livery;       // stripes and number, coloured by vertex
+  std::shared_ptr<Mesh> brakeLights;  // shown while the car slows
+  std::shared_ptr<Mesh> shadow;       // the soft patch on the ground under it
   std::vector<Vector3> hull;    // points of the body's convex collider
   // How far outboard of its template centre an axle's visible wheels sit so their outer faces
   // stand just proud of the body's sides (units, >= 0): a tyre sunk inside the body is hidden
@@ -29,6 +32,6 @@ CarMeshes makeCarMeshes(const CarTemplateData& car);
 
 // Materials every car shares (the paint is per template: CarPaints).
 struct CarMaterials {
-  std::shared_ptr<Material> glass, trim, lamps, wheel, flame;
+  std::shared_ptr<Material> glass, trim, lamps, wheel, flame, livery, shadow;
 };
 const CarMaterials& carMaterials();

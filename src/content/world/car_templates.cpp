@@ -8,6 +8,7 @@
 #include "content/data/car_loader.h"
 #include "content/world/car_body.h"
 #include "content/world/car_effects.h"
+#include "content/world/car_motion_look.h"
 #include "content/world/car_paints.h"
 #include "content/world/world_data.h"
 #include "platform/core/game_object.h"
@@ -48,8 +49,9 @@ GameObject& part(Scene& scene, Transform& parent, const std::string& name, const
   return o;
 }
 
-void addWheel(Scene& scene, Transform& root, const CarTemplateData& car, const char* colliderName,
-              const char* visibleName, const Vector3& centre, float axleShare, const Vector3& down, bool front) {
+// Returns the visible wheel's mount: for a front wheel a knuckle that steers it.
+Transform& addWheel(Scene& scene, Transform& root, const CarTemplateData& car, const char* colliderName,
+                    const char* visibleName, const Vector3& centre, float axleShare, const Vector3& down, bool front) {
   const CarWheelsData& w = car.wheels;
   // The spring carries its share of the weight at rest; travel is the rest length plus that
   // compression, so at rest the wheel sits where the template puts it.
@@ -68,9 +70,18 @@ void addWheel(Scene& scene, Transform& root, const CarTemplateData& car, const c
   wheel.setSidewaysGrip(SIDEWAYS_GRIP_PER_FRICTION * w.grip);
 
   const CarMeshes& meshes = meshesOf(car);
-  GameObject& visible = part(scene, root, visibleName, meshes.wheel, carMaterials().wheel);
   const float outset = front ? meshes.frontWheelOutset : meshes.rearWheelOutset;
-  visible.transform().setLocalPosition(centre + down + Vector3{centre.x < 0 ? -outset : outset, 0, 0});
+  const Vector3 at = centre + down + Vector3{centre.x < 0 ? -outset : outset, 0, 0};
+  if (!front) {
+    GameObject& visible = part(scene, root, visibleName, meshes.wheel, carMaterials().wheel);
+    visible.transform().setLocalPosition(at);
+    return visible.transform();
+  }
+  // The spin turns the wheel about its own axle, the knuckle turns the axle about up.
+  GameObject& knuckle = scene.createObject(std::string(visibleName) + "_Knuckle", &root);
+  knuckle.transform().setLocalPosition(at);
+  part(scene, knuckle.transform(), visibleName, meshes.wheel, carMaterials().wheel);
+  return knuckle.transform();
 }
 
 }  // namespace
@@ -109,11 +120,21 @@ GameObject& buildCar(Scene& scene, const CarTemplateData& car, const Vector3& po
   part(scene, shell.transform(), "Glass", meshes.glass, materials.glass);
   part(scene, shell.transform(), "Trim", meshes.trim, materials.trim);
   part(scene, shell.transform(), "Lamps", meshes.lamps, materials.lamps);
+  part(scene, shell.transform(), "Livery", meshes.livery, materials.livery).getComponent<MeshRenderer>()->cullDistance =
+      SHEEN_DISTANCE;
+  GameObject& brakeLights = part(scene, shell.transform(), "BrakeLights", meshes.brakeLights, materials.lamps);
+  brakeLights.setActive(false);
+  part(scene, shell.transform(), "Shadow", meshes.shadow, materials.shadow);
 
   const float wheelbase = std::max(car.wheelbase(), 0.1f);
   const float frontShare = std::clamp((car.centerOfMass.z - car.wheels.rearLeft.z) / wheelbase, 0.1f, 0.9f);
-  addWheel(scene, t, car, CarLayout::WHEEL_FL, CarLayout::WHEEL_FL_TRANS, car.wheels.frontLeft, frontShare, down, true);
-  addWheel(scene, t, car, CarLayout::WHEEL_FR, CarLayout::WHEEL_FR_TRANS, car.wheels.frontRight, frontShare, down, true);
+  CarMotionLook& look = root.addComponent<CarMotionLook>();
+  look.wheelbase = wheelbase;
+  look.brakeLights = &brakeLights;
+  look.frontLeftKnuckle =
+      &addWheel(scene, t, car, CarLayout::WHEEL_FL, CarLayout::WHEEL_FL_TRANS, car.wheels.frontLeft, frontShare, down, true);
+  look.frontRightKnuckle =
+      &addWheel(scene, t, car, CarLayout::WHEEL_FR, CarLayout::WHEEL_FR_TRANS, car.wheels.frontRight, frontShare, down, true);
   addWheel(scene, t, car, CarLayout::WHEEL_RL, CarLayout::WHEEL_RL_TRANS, car.wheels.rearLeft, 1.0f - frontShare, down, false);
   addWheel(scene, t, car, CarLayout::WHEEL_RR, CarLayout::WHEEL_RR_TRANS, car.wheels.rearRight, 1.0f - frontShare, down, false);
 

@@ -345,8 +345,9 @@ TEST_F(CarLookTest, ABlackCarShowsItsShape) {
   CarPaints::of(scene()).paint(car.carName)->setColor(Material::kColor, Color::black());
   const Vector3 view{-4.5f, 2.6f, -5.5f}, at{0, 0.6f, 0};
   save(look(cam, view, at), "car_black.png");
-  // Only the painted body: glass, trim, lamps and wheels off.
-  for (const char* part : {"Body/Glass", "Body/Trim", "Body/Lamps"}) root.transform().find(part)->gameObject().setActive(false);
+  // Only the painted body: glass, trim, lamps, livery, shadow and wheels off.
+  for (const char* part : {"Body/Glass", "Body/Trim", "Body/Lamps", "Body/Livery", "Body/Shadow"})
+    root.transform().find(part)->gameObject().setActive(false);
   showWheels(*root.getComponent<CarData>(), false);
   Picture body = look(cam, view, at);
   root.setActive(false);
