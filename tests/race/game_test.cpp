@@ -135,6 +135,35 @@ TEST_F(GameTest, QuickWinRunsTheFinishingViewThenPaysTheDoubledReward) {
   EXPECT_NEAR(game->DeltaTime(), verdictTime + 1.5f, 0.01f);
 }
 
+TEST_F(GameTest, FinishingViewLastsOneAndAHalfSecondsFromAVerdictGivenInAFrame) {
+  // The verdict comes from the car manager inside the frame's update, as in a race.
+  struct Verdict : Component {
+    Game* game = nullptr;
+    bool armed = false;
+    float givenAt = -1;
+    void update() override {
+      if (!armed) return;
+      armed = false;
+      givenAt = Time::time();
+      game->winGame();
+    }
+  };
+  constexpr float dt = 1.0f / 60;  // the headless frame
+  toStart();
+  auto& verdict = scene().createObject("Verdict").addComponent<Verdict>();
+  verdict.game = game;
+  frames(1, dt);
+  verdict.armed = true;
+  float wonAt = -1;
+  for (int i = 0; i < 600 && wonAt < 0; ++i) {
+    frames(1, dt);
+    if (Game::GameState() == GAME_STATE::WIN) wonAt = Time::time();
+  }
+  ASSERT_GE(wonAt, 0);
+  EXPECT_GE(wonAt - verdict.givenAt, 1.5f - 1e-4f);
+  EXPECT_LT(wonAt - verdict.givenAt, 1.5f + 0.2f * dt + 1e-4f);  // at most one slow-motion frame late
+}
+
 TEST_F(GameTest, CareerWinPaysFortyPercentAndRecountsStars) {
   GameData::level = 4;
   ProfileManager::userProfile->setCash(100);

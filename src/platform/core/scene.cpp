@@ -114,7 +114,7 @@ void Scene::updatePhase(float dtSeconds) {
   // Delayed calls that are due. A call may schedule more; those wait for the next frame.
   std::vector<PendingInvoke> due;
   for (auto& inv : invokes_) {
-    inv.secondsLeft -= dtSeconds;
+    if (inv.askedInFrame != Time::frameCount()) inv.secondsLeft -= dtSeconds;
     if (inv.secondsLeft <= 0 && inv.component) due.push_back(inv);
   }
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
@@ -233,7 +233,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::addInvoke(Component& component, std::string name, float delaySeconds) {
-  invokes_.push_back({&component, std::move(name), delaySeconds});
+  invokes_.push_back({&component, std::move(name), delaySeconds, Time::frameCount()});
 }
 
 void Scene::cancelInvokes(Component& component) {

@@ -96,7 +96,9 @@ class Scene {
 
  private:
   struct PendingDestroy { GameObject* object; float secondsLeft; };
-  struct PendingInvoke { Component* component; std::string name; float secondsLeft; };
+  // askedInFrame: Time::frameCount() when it was asked for; that frame's delta was already
+  // on the clock then, so it does not count against the delay.
+  struct PendingInvoke { Component* component; std::string name; float secondsLeft; int askedInFrame; };
   struct RunningRoutine { Component* component; int id; Routine routine; };
 
   const std::vector<Component*>& liveComponents();

@@ -60,6 +60,40 @@ TEST_F(Messages, DelayedCallsRunInScaledTime) {
   EXPECT_EQ(car.calls.size(), 1u);
 }
 
+// Asks for "mywin" in 1.5 s from one hook of one frame and notes the game time of the asking
+// and of the call.
+struct Asker : Component {
+  enum class Hook { FIXED_UPDATE, UPDATE, LATE_UPDATE } hook = Hook::UPDATE;
+  bool armed = false;
+  float askedAt = -1, calledAt = -1;
+  Asker() { handle("mywin", [this] { calledAt = Time::time(); }); }
+  void ask(Hook h) {
+    if (!armed || h != hook) return;
+    armed = false;
+    askedAt = Time::time();
+    invoke("mywin", 1.5f);
+  }
+  void fixedUpdate() override { ask(Hook::FIXED_UPDATE); }
+  void update() override { ask(Hook::UPDATE); }
+  void lateUpdate() override { ask(Hook::LATE_UPDATE); }
+};
+
+TEST_F(Messages, DelayedCallsCountFromTheMomentTheyWereAskedFor) {
+  constexpr float dt = 0.04f;  // 1.5 s is 37.5 frames: no rounding can hide a lost frame
+  for (Asker::Hook hook : {Asker::Hook::FIXED_UPDATE, Asker::Hook::UPDATE, Asker::Hook::LATE_UPDATE}) {
+    SetUp();
+    auto& asker = scene().createObject("asker").addComponent<Asker>();
+    frames(3, dt);
+    asker.hook = hook;
+    asker.armed = true;
+    for (int i = 0; i < 200 && asker.calledAt < 0; ++i) frames(1, dt);
+    ASSERT_GE(asker.calledAt, 0) << static_cast<int>(hook);
+    // Never early; late by less than one frame.
+    EXPECT_GE(asker.calledAt - asker.askedAt, 1.5f - 1e-4f) << static_cast<int>(hook);
+    EXPECT_LT(asker.calledAt - asker.askedAt, 1.5f + dt + 1e-4f) << static_cast<int>(hook);
+  }
+}
+
 TEST_F(Messages, CancelledAndDestroyedCallsNeverRun) {
   auto& car = scene().createObject("car").addComponent<Car>();
   car.invoke("mywin", 0.1f);
