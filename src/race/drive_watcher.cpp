@@ -62,7 +62,7 @@ float distanceToPaths(const CarInfo& info, const Vector3& p) {
 bool insideScenery(const Vector3& p) {
   constexpr float kAbove = 400;
   RaycastHit hit;
-  return Physics::raycast(p + Vector3::up() * kAbove, Vector3::down(), kAbove, hit, 1 << DriveWatcher::SCENERY_LAYER);
+  return Physics::raycast(p + Vector3::up() * kAbove, Vector3::down(), kAbove, hit, 1 << VehicleLayers::SCENERY);
 }
 }  // namespace
 
@@ -73,6 +73,12 @@ void DriveWatcher::lateUpdate() {
   const GAME_STATE state = Game::GameState();
   if (state == GAME_STATE::WIN || state == GAME_STATE::LOSE) {
     report(manager->driveRecord);
+    return;
+  }
+  if (state == GAME_STATE::START) {
+    // The countdown's fly-through.
+    if (const Camera* camera = Camera::main(); camera && insideScenery(camera->transform().position()))
+      manager->driveRecord.cameraInside++;
     return;
   }
   if (state != GAME_STATE::RUNNING || Time::timeScale() == 0.0f) return;

@@ -26,8 +26,6 @@ class DriveWatcher : public Component {
   static constexpr float SPEED_MEMORY = 0.5f;
   // Cars closer than this inside each other count as interpenetrating, units.
   static constexpr float OVERLAP_DEPTH = 0.1f;
-  // The layer of the buildings' and landmarks' colliders.
-  static constexpr int SCENERY_LAYER = 13;
 
   void lateUpdate() override;
 

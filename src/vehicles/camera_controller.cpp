@@ -1,13 +1,35 @@
 #include "vehicles/camera_controller.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicles/car_box.h"
 #include "vehicles/race_view.h"
+#include "vehicles/vehicle_layers.h"
 #include "vehicles/waypoint_loop.h"
+
+namespace {
+// What the chase camera keeps a clear line through: the world, the barriers, the buildings and
+// the opponents' cars (not the player's own).
+constexpr int kViewBlockers = (1 << VehicleLayers::DEFAULT) | (1 << VehicleLayers::SCRAPE) |
+                              (1 << VehicleLayers::SCENERY) | (1 << VehicleLayers::ENEMY_CAR);
+// How high above a point the roof test starts, units.
+constexpr float kRoofSearch = 400;
+
+// The roof above a point inside a building; false when the point is in the open.
+bool roofAbove(const Vector3& point, float& roofHeight) {
+  RaycastHit hit;
+  if (!Physics::raycast(point + Vector3::up() * kRoofSearch, Vector3::down(), kRoofSearch, hit, 1 << VehicleLayers::SCENERY))
+    return false;
+  roofHeight = hit.point.y;
+  return true;
+}
+}  // namespace
 
 void CameraController::awake() {
   handle("setTarget", [this](const MessageArg& arg) {
@@ -46,9 +68,39 @@ void CameraController::flyThrough() {
   }
   if (!path->isValidWaypointIndex(currentWaypoint)) return;
   velocity = (path->waypointPosition(currentWaypoint) - position).normalized() * speed * Time::deltaTime();
-  transform().setPosition(position + velocity);
+  Vector3 next = position + velocity;
+  // A path laid through a building passes over its roof instead.
+  float roof = 0;
+  if (roofAbove(next, roof)) next.y = roof + FLY_CLEARANCE;
+  transform().setPosition(next);
   Transform* look = game ? game->cameraPathTarget() : nullptr;
   if (look) transform().lookAt(*look);
+}
+
+Vector3 CameraController::keepLineClear(const Vector3& from, const Vector3& wanted) {
+  const Vector3 line = wanted - from;
+  const float length = line.magnitude();
+  if (length < Mathf::Epsilon) return wanted;
+  const Vector3 direction = line / length;
+  float clear = length;
+  RaycastHit hit;
+  float blocked = length + CLEARANCE;
+  if (Physics::raycast(from, direction, blocked, hit, kViewBlockers)) blocked = hit.distance;
+  // The opponents as they stand now: their agents moved them after the physics last saw them.
+  if (game)
+    for (GameObject* car : game->raceCars()) {
+      if (!car || car == &target->gameObject()) continue;
+      if (const std::optional<CarBox> box = CarBox::of(*car))
+        if (const std::optional<float> entry = box->rayEntry(from, direction, blocked)) blocked = *entry;
+    }
+  if (blocked < length + CLEARANCE) clear = std::max(blocked - CLEARANCE, 0.0f);
+  // In at once, out again gently.
+  if (!pulledIn || clear < pulledDistance)
+    pulledDistance = clear;
+  else
+    pulledDistance = std::min(clear, pulledDistance + EASE_OUT_SPEED * Time::deltaTime());
+  pulledIn = pulledDistance < length;
+  return from + direction * std::min(pulledDistance, length);
 }
 
 void CameraController::chase() {
@@ -58,7 +110,7 @@ void CameraController::chase() {
   Vector3 behind = Quaternion::euler(0, currentRotationAngle, 0) * Vector3::forward() * distance;
   Vector3 position = target->position() - behind;
   position.y += HEIGHT;
-  transform().setPosition(position);
+  transform().setPosition(keepLineClear(target->position(), position));
   transform().lookAt(*target);
   // Paused (0) or in the finishing view (0.2): no shake.
   if (Time::timeScale() != 1.0f) return;

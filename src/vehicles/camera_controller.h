@@ -15,6 +15,12 @@ class CameraController : public Component {
   static constexpr float SHAKE_SPEED = 20.0f;
   static constexpr float SHAKE_PER_SPEED = 0.0003f;
   static constexpr float HEIGHT = 1.0f;  // above the target's origin
+  // The chase camera stays this far in front of whatever would hide the car, units, and
+  // eases back out at this speed once it is clear, units per second.
+  static constexpr float CLEARANCE = 0.5f;
+  static constexpr float EASE_OUT_SPEED = 6.0f;
+  // The fly-through passes this high over a roof in its way, units.
+  static constexpr float FLY_CLEARANCE = 3.0f;
 
   // Set by the scene builder.
   RaceView* game = nullptr;     // the race controller; found by name at start when left empty
@@ -37,10 +43,14 @@ class CameraController : public Component {
  private:
   void flyThrough();
   void chase();
+  // The point on the line from the car toward wanted that nothing stands in front of.
+  Vector3 keepLineClear(const Vector3& from, const Vector3& wanted);
 
   int currentWaypoint = 0;
   Vector3 velocity;
   Transform* target = nullptr;
   float wantedRotationAngle = 0;
   float currentRotationAngle = 0;
+  float pulledDistance = 0;  // from the car along the line, while pulled in
+  bool pulledIn = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
@@ -34,6 +35,27 @@ bool CarBox::contains(const Vector3& p) const {
   const Vector3 d = p - centre;
   return std::fabs(Vector3::dot(d, right)) < half.x && std::fabs(Vector3::dot(d, up)) < half.y &&
          std::fabs(Vector3::dot(d, forward)) < half.z;
+}
+
+std::optional<float> CarBox::rayEntry(const Vector3& origin, const Vector3& direction, float maxDistance) const {
+  float enter = 0, leave = maxDistance;
+  const Vector3 d = origin - centre;
+  const Vector3 axes[3] = {right, up, forward};
+  const float halves[3] = {half.x, half.y, half.z};
+  for (int i = 0; i < 3; ++i) {
+    const float start = Vector3::dot(d, axes[i]);
+    const float speed = Vector3::dot(direction, axes[i]);
+    if (std::fabs(speed) < 1e-6f) {
+      if (std::fabs(start) > halves[i]) return std::nullopt;
+      continue;
+    }
+    float t0 = (-halves[i] - start) / speed, t1 = (halves[i] - start) / speed;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return std::nullopt;
+  }
+  return enter;
 }
 
 CarOverlap overlapOf(const CarBox& a, const CarBox& b, bool flat) {

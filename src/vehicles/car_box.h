@@ -14,6 +14,9 @@ struct CarBox {
   // The box of a car with a hull or box collider on its root; none without one.
   static std::optional<CarBox> of(GameObject& car);
   bool contains(const Vector3& point) const;
+  // Distance along a unit direction at which a ray from origin enters the box (0 from inside);
+  // none when it misses within maxDistance.
+  std::optional<float> rayEntry(const Vector3& origin, const Vector3& direction, float maxDistance) const;
   // Half the box's extent along a unit axis.
   float reach(const Vector3& axis) const;
 };

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "race/path.h"
 #include "vehicles/camera_controller.h"
 #include "vehicles/scene_effects.h"
+#include "vehicles/vehicle_layers.h"
 #include "vehicle_fixture.h"
 
 class RaceCamera : public VehicleTest {
@@ -152,4 +154,54 @@ TEST_F(RaceCamera, EffectFollowsTheCarAcrossTheGroundAtItsOwnHeight) {
   target->transform().setPosition({30, 0, 30});
   frames(1);
   EXPECT_EQ(effect.transform().position(), Vector3(10, 40, 10)) << "only while the race runs";
+}
+
+TEST_F(RaceCamera, TheChaseCameraPullsInFrontOfWhatWouldHideTheCarThenEasesBackOut) {
+  // A building's wall and an opponent's car, each in turn between the car and the camera.
+  const struct { const char* what; int layer; Vector3 centre, size; } blockers[] = {
+      {"Building", VehicleLayers::SCENERY, {10, 2, 7}, {20, 8, 1}},
+      {"Enemy_1", VehicleLayers::ENEMY_CAR, {10, 0.5f, 6}, {1.8f, 1.4f, 4.2f}},
+  };
+  controller->setTarget(&target->transform());
+  for (const auto& b : blockers) {
+    SCOPED_TRACE(b.what);
+    GameObject& blocker = scene().createObject(b.what);
+    blocker.setLayer(b.layer);
+    blocker.transform().setPosition(b.centre);
+    blocker.addComponent<BoxCollider>(Vector3::zero(), b.size);
+    frames(2);
+    const float near = b.centre.z + b.size.z * 0.5f;  // the blocker's face toward the car
+    EXPECT_GT(cam().position().z, near + 0.3f) << "behind it: the view of the car is hidden";
+    Vector3 toTarget = (target->transform().position() - cam().position()).normalized();
+    EXPECT_GT(Vector3::dot(cam().forward(), toTarget), 0.999f) << "still looks at the car";
+    destroy(blocker);
+    frames(1);
+    EXPECT_GT(cam().position().z, near) << "eases out, never jumps back";
+    simulate(1.5f);
+    EXPECT_LT(Vector3::distance(cam().position(), Vector3(10, 1, 5)), 1e-3f) << "back at its distance";
+  }
+}
+
+TEST_F(RaceCamera, TheFlyThroughPassesOverABuildingInItsWay) {
+  Game::gameState = GAME_STATE::START;
+  GameObject& building = scene().createObject("Building");
+  building.setLayer(VehicleLayers::SCENERY);
+  building.transform().setPosition({20, 10, 0});
+  building.addComponent<BoxCollider>(Vector3::zero(), Vector3(10, 20, 10));
+  Path& path = scene().createObject("CameraPath").addComponent<Path>();
+  path.waypointList = {Waypoint({0, 5, 0}), Waypoint({40, 5, 0})};
+  controller->path = &path;
+  controller->speed = 20;
+  frames(1);
+  float highest = 0;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    const Vector3 p = cam().position();
+    if (std::fabs(p.x - 20) < 5 && std::fabs(p.z) < 5) {
+      EXPECT_GT(p.y, 20.0f) << "inside the building at x " << p.x;
+    }
+    highest = std::max(highest, p.y);
+  }
+  EXPECT_GT(highest, 20.0f);
+  EXPECT_GT(cam().position().x, 30.0f) << "went on past it";
 }

@@ -58,6 +58,7 @@ void neonSigns(SceneryContext& c, const Block& b, const Matrix4x4& frame) {
 void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
   const Matrix4x4 frame = placement(b.base, b.yaw);
   const float sink = 2.0f;  // below the ground, so slopes never show a gap
+  c.solids.box(b.base - Vector3{0, sink, 0}, b.yaw, {b.width, b.height + sink, b.depth});
   const auto& facades = c.materials.facades;
   const int pick = c.rng.range(0, std::max(1, static_cast<int>(facades.size())));
   const auto& wallMaterial = data.plain || facades.empty() ? c.materials.painted : facades[static_cast<size_t>(pick)];

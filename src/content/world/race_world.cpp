@@ -20,6 +20,7 @@
 #include "race/map.h"
 #include "race/drive_watcher.h"
 #include "vehicles/scene_effects.h"
+#include "vehicles/vehicle_layers.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void addStaticWorld(Scene& scene, const StaticWorld& world) {
   addCollider(scene, "RoadCollider", world.road, 0);
   addCollider(scene, "GroundCollider", world.ground, 0);
   addCollider(scene, "Barriers", world.barriers, BARRIER_COLLIDER_LAYER);
+  addCollider(scene, "Scenery", world.scenery, VehicleLayers::SCENERY);
   scene.system<NavigationWorld>().build(world.navigation);
 }
 

@@ -82,6 +82,21 @@ void TriangleSoup::quad(const Vector3& a, const Vector3& b, const Vector3& c, co
   indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void TriangleSoup::box(const Vector3& foot, float yawDegrees, const Vector3& size) {
+  const float yaw = yawDegrees * Mathf::Deg2Rad;
+  const Vector3 x = Vector3{std::cos(yaw), 0, -std::sin(yaw)} * (size.x * 0.5f);
+  const Vector3 z = Vector3{std::sin(yaw), 0, std::cos(yaw)} * (size.z * 0.5f);
+  const Vector3 y{0, size.y, 0};
+  const Vector3 b[4] = {foot - x - z, foot + x - z, foot + x + z, foot - x + z};
+  for (int i = 0; i < 4; ++i) {
+    const Vector3& p = b[i];
+    const Vector3& q = b[(i + 1) % 4];
+    quad(p, p + y, q + y, q);
+  }
+  quad(b[0] + y, b[3] + y, b[2] + y, b[1] + y);
+  quad(b[0], b[1], b[2], b[3]);
+}
+
 float pavementOuterOffset(const MapData& map, int road) {
   return barrierCentreOffset(map, road) + map.barriers.thickness * 0.5f + RoadLevels::PAVEMENT_BEYOND_BARRIER;
 }

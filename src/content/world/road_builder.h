@@ -17,6 +17,9 @@ struct TriangleSoup {
   std::vector<uint32_t> indices;
   // Corners as MeshWriter takes them (clockwise seen from the front).
   void quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d);
+  // A closed box standing on foot (the centre of its base), turned yawDegrees about up; size
+  // is its width (local x), height and depth (local z).
+  void box(const Vector3& foot, float yawDegrees, const Vector3& size);
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 

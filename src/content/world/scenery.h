@@ -1,9 +1,11 @@
 #pragma once
 // The city around the circuit: blocks of buildings in rows beside the roads (in the city's
 // own manner), roadside props and the landmarks the map names. All of it is batched static
-// geometry with no colliders: the barriers keep the cars on the road.
+// geometry; only the buildings' blocks are gathered as solids, which the race camera keeps
+// out of (the barriers keep the cars on the road).
 #include "content/data/map_data.h"
 #include "content/world/road_index.h"
+#include "content/world/road_builder.h"
 #include "content/world/roadside.h"
 #include "content/world/terrain.h"
 #include "content/world/world_batch.h"
@@ -17,6 +19,7 @@ struct SceneryContext {
   WorldBatch& batch;
   Footprints& footprints;
   WorldRandom& rng;
+  TriangleSoup& solids;
 };
 
 // Landmarks first (they claim their ground), then props, then buildings fill the rest.

@@ -36,7 +36,7 @@ std::shared_ptr<const StaticWorld> buildStaticWorld(const MapData& map) {
   // Scenery from a seed of the city's own, so a map looks the same on every load.
   WorldRandom rng(std::hash<std::string>{}(map.name) & 0xffffffffu);
   Footprints footprints;
-  SceneryContext scenery{map, index, terrain, materials, batch, footprints, rng};
+  SceneryContext scenery{map, index, terrain, materials, batch, footprints, rng, world->scenery};
   buildLandmarks(scenery);
   buildProps(scenery);
   buildBuildings(scenery);

@@ -18,6 +18,7 @@ struct StaticWorld {
   TriangleSoup road;      // layer 0
   TriangleSoup barriers;  // layer 8
   TriangleSoup ground;    // layer 0
+  TriangleSoup scenery;   // the buildings' blocks, layer 13
   NavMeshBuildInput navigation;
   bool night = false;
 
