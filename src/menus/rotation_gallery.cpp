@@ -30,6 +30,24 @@ void RotationGallery::start() {
     uiObjects[static_cast<size_t>(slot - 1)] = item;
   }
   firstTime = false;
+  if (startCentre != 0) centreOn(startCentre);
+}
+
+void RotationGallery::centreOn(int index) {
+  if (index < 0 || index >= static_cast<int>(galleryItems.size())) return;
+  if (!ready()) {
+    startCentre = index;
+    return;
+  }
+  GameObject* wanted = galleryItems[static_cast<size_t>(index)];
+  if (uiObjects[1] == wanted) return;
+  // A slide still under way would show or hide the old neighbours later.
+  stopAllCoroutines();
+  for (int i = 0; i < _queue.Count() && uiObjects[1] != wanted; ++i)
+    uiObjects = {uiObjects[1], uiObjects[2], getNextItemIndex()};
+  for (GameObject* item : galleryItems)
+    if (item) item->setActive(item == uiObjects[0] || item == uiObjects[1] || item == uiObjects[2]);
+  for (int k = 0; k < 3; ++k) setCarouselSlot(uiObjects[static_cast<size_t>(k)], k + 1);
 }
 
 GameObject* RotationGallery::getNextItemIndex() {

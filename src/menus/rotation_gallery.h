@@ -20,6 +20,9 @@ class RotationGallery : public Component {
 
   void RightButtonClicked();
   void LeftButtonClicked();
+  // Brings galleryItems[index] into the centre slot at once, its neighbours beside it (a
+  // screen opening on a choice already made). Before the set-up it is where the set-up ends.
+  void centreOn(int index);
 
   // Forward rotation: the oldest item becomes the newest, and is returned.
   GameObject* getNextItemIndex();
@@ -37,4 +40,5 @@ class RotationGallery : public Component {
   CircularBuffer<GameObject*> _queue{0};
   std::array<GameObject*, 3> uiObjects{};
   bool firstTime = false;
+  int startCentre = 0;
 };

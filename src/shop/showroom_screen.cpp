@@ -64,7 +64,7 @@ void ShowRoom::start() {
   carIndex = user().SelectedCar();
   if (carIndex < 0 || carIndex >= static_cast<int>(cars.size())) carIndex = 0;
   for (size_t i = 0; i < cars.size(); ++i) show(cars[i], static_cast<int>(i) == carIndex);
-  if (CarProfile* p = shownProfile()) SetCarColor(p->Color());
+  showShownCarColor();
   QualitySettings::setAntiAliasing(kGarageAntiAliasing);
   ShowCarInfo();
 }
@@ -95,8 +95,15 @@ void ShowRoom::showCar(int index) {
   const int n = static_cast<int>(cars.size());
   carIndex = ((index % n) + n) % n;
   show(cars[static_cast<size_t>(carIndex)], true);
-  if (CarProfile* p = shownProfile()) SetCarColor(p->Color());
+  showShownCarColor();
   ShowCarInfo();
+}
+
+void ShowRoom::showShownCarColor() {
+  CarProfile* p = shownProfile();
+  if (!p) return;
+  SetCarColor(p->Color());
+  if (showColorChoice) showColorChoice(p->Color());
 }
 
 void ShowRoom::NextCar() { showCar(carIndex + 1); }

@@ -3,6 +3,7 @@
 // price or play button, four stat bars, the player's coins and stars. Buys cars, upgrades their
 // four stats, paints them and grants coins; works on the live profiles and saves the store
 // after every change that matters. The component sits on the stand that carries the cars.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class ShowRoom : public CoinShopScreen {
   std::vector<Material*> colorMaterial;  // each model's paint, by car index
   std::vector<Color> colors;             // the paints, by colour index
   std::vector<GameObject*> colorTab;     // one marker per colour index
+  // Brings the colour choice round to a colour index; set by the scene, called when a car is
+  // shown so that its colour's swatch and marker are in view.
+  std::function<void(int)> showColorChoice;
   float rotateSpeed = 0.2f;              // degrees per frame
   Image* SpeedBar = nullptr;
   Image* HandBar = nullptr;
@@ -67,6 +71,8 @@ class ShowRoom : public CoinShopScreen {
   void ShowCarInfo();
   void SetActiveColorTab(int c);
   void showCar(int index);
+  // Paints the shown car in its stored colour and brings that colour's swatch into view.
+  void showShownCarColor();
   void upgrade(int (CarProfile::*get)() const, void (CarProfile::*set)(int));
   void HandelFreeCashSuccess();
   void ShowRewardedInterstitialAd();

@@ -9,6 +9,7 @@
 
 #include "career_fixture.h"
 #include "content/world/car_templates.h"
+#include "menus/rotation_gallery.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 
@@ -70,6 +71,31 @@ TEST_F(ShowroomTest, FreshProfileShowsTheOwnedFirstCarInBlack) {
   EXPECT_FALSE(isShown(garage().BtnStart));
   EXPECT_EQ(garage().m_TxtCarPrice->text, "40000");
   EXPECT_EQ(shownMarker(), 1);  // car i starts in colour i
+}
+
+TEST_F(ShowroomTest, ThePaintChoiceOpensOnTheShownCarsColourWithItsMarkerInView) {
+  auto centreSwatch = [this] { return scene().findComponents<RotationGallery>().front()->slotItems()[1]; };
+  auto expectInView = [&](int colour, const std::string& when) {
+    EXPECT_EQ(centreSwatch(), swatch(colour)) << when;
+    EXPECT_TRUE(swatch(colour)->activeSelf()) << when;
+    EXPECT_EQ(shownMarker(), colour) << when;
+    EXPECT_TRUE(garage().colorTab[static_cast<size_t>(colour)]->activeInHierarchy()) << when;
+  };
+  // First-run colours: car 0 black (9), car i colour i.
+  loadProfiles();
+  for (int car = 0; car < 10; ++car) {
+    user().setSelectedCar(car);
+    open("Showroom");
+    expectInView(car == 0 ? 9 : car, "opened on car " + std::to_string(car));
+  }
+  // Stepping to the next car brings its colour round, even in the middle of a slide.
+  press("BtnPaintRight");
+  press("BtnNextCar");  // car 9 wraps to car 0, black
+  seconds(0.4f);
+  expectInView(9, "after the next car");
+  int visible = 0;
+  for (GameObject* item : scene().findComponents<RotationGallery>().front()->galleryItems) visible += item->activeSelf();
+  EXPECT_EQ(visible, 3);
 }
 
 TEST_F(ShowroomTest, BuyUpgradeAndPaintCarOneThenItIsTheSelectedCar) {

@@ -70,6 +70,7 @@ void addPaintGallery(ScreenBuilder& ui, ShowRoom& screen) {
     screen.colors.push_back(GameData::GetCarColor(c));
   }
   RotationGallery* g = &gallery;
+  screen.showColorChoice = [g](int c) { g->centreOn(c); };
   ui.button(
       "BtnPaintLeft", {584, 320, 28, 44}, "arrowLeft", [g](const std::string&) { g->LeftButtonClicked(); }, "LEFT");
   ui.button(
