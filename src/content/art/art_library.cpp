@@ -134,6 +134,7 @@ std::vector<Entry> buildCatalogue() {
       {{"facadeParisHaussmannNight", {256, 256}, G::Surface}, makeCityFacade, 19},
       {{"grass", {128, 128}, G::Surface}, makeGrass, 0},
       {{"sand", {128, 128}, G::Surface}, makeSand, 0},
+      {{"clouds", {256, 256}, G::Surface}, makeClouds, 0},
       {{"water", {128, 128}, G::Surface}, makeWater, 0},
       {{"sidewalk", {128, 128}, G::Surface}, makeSidewalk, 0},
       {{"wheel", {64, 64}, G::Surface}, makeWheel, 0},

@@ -67,6 +67,7 @@ enum class CityFacade {
 Image makeCityFacade(int w, int h, int facadeAndNight);
 Image makeGrass(int w, int h, int);
 Image makeSand(int w, int h, int);
+Image makeClouds(int w, int h, int);
 Image makeWater(int w, int h, int);
 Image makeSidewalk(int w, int h, int);
 Image makeWheel(int w, int h, int);

@@ -177,4 +177,16 @@ Image makeSidewalk(int w, int h, int) {
   return img;
 }
 
+Image makeClouds(int w, int h, int) {
+  // Coverage in every channel (the sky reads red): billows of noise, a few octaves deep.
+  Image img(w, h);
+  paintTexels(img, [&](int x, int y) {
+    float n = tileFbm(x * 4.0f / w, y * 4.0f / h, 4, 5, 281);
+    float m = tileFbm(x * 2.0f / w, y * 2.0f / h, 2, 2, 282);
+    float v = Mathf::clamp01((n * 0.7f + m * 0.5f - 0.25f) * 1.4f);
+    return Color{v, v, v, 1};
+  });
+  return img;
+}
+
 }  // namespace art

@@ -94,6 +94,10 @@ struct NavMeshData {
 struct SkyData {
   Color top;
   Color horizon;
+  float cloudCover = 0;  // share of the sky under cloud, 0..1
+  Color cloudColor{1, 1, 1, 1};
+  float sunDiscDegrees = 0;  // angular radius of the sun's (or moon's) disc; 0 shows none
+  Color sunDiscColor{1, 0.95f, 0.8f, 1};
 };
 
 struct FogData {

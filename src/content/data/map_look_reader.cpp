@@ -76,7 +76,18 @@ MapLook readMapLook(const JsonReader& r) {
   look.night = r.field("night").boolean();
 
   JsonReader sky = r.field("sky");
-  look.sky = {sky.field("top").color(), sky.field("horizon").color()};
+  look.sky.top = sky.field("top").color();
+  look.sky.horizon = sky.field("horizon").color();
+  if (sky.has("clouds")) {
+    JsonReader clouds = sky.field("clouds");
+    look.sky.cloudCover = clouds.field("cover").numberIn(0, 1);
+    look.sky.cloudColor = clouds.field("color").color();
+  }
+  if (sky.has("sun")) {
+    JsonReader sun = sky.field("sun");
+    look.sky.sunDiscDegrees = sun.field("radius").numberIn(0, 10);
+    look.sky.sunDiscColor = sun.field("color").color();
+  }
 
   JsonReader fog = r.field("fog");
   look.fog.color = fog.field("color").color();

@@ -10,6 +10,7 @@
 #include "content/world/race_presentation.h"
 #include "content/world/static_world.h"
 #include "content/world/world_data.h"
+#include "content/world/world_textures.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/navigation/navigation_world.h"
@@ -30,6 +31,11 @@ void applyLook(Scene& scene, const MapLook& look) {
   RenderSettings& rs = RenderSettings::of(scene);
   rs.skyTopColor = look.sky.top;
   rs.skyHorizonColor = look.sky.horizon;
+  rs.cloudCover = look.sky.cloudCover;
+  rs.cloudColor = look.sky.cloudColor;
+  if (look.sky.cloudCover > 0) rs.cloudTexture = WorldTextures::art("clouds");
+  rs.sunDiscDegrees = look.sky.sunDiscDegrees;
+  rs.sunDiscColor = look.sky.sunDiscColor;
   rs.groundColor = look.fog.color;
   rs.sunDirection = look.light.sunDirection;
   rs.sunColor = look.light.sunColor;

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/gl_resources.h"
 #include "platform/render/mesh_renderer.h"
@@ -196,6 +197,16 @@ void Renderer::Backend_::drawSky(const ViewSetup& view) {
   glUniform3f(sky.top, look.skyTopColor.r, look.skyTopColor.g, look.skyTopColor.b);
   glUniform3f(sky.horizon, look.skyHorizonColor.r, look.skyHorizonColor.g, look.skyHorizonColor.b);
   glUniform3f(sky.ground, look.groundColor.r, look.groundColor.g, look.groundColor.b);
+  const Vector3 toSun = (-look.sunDirection).normalized();
+  glUniform3f(sky.toSun, toSun.x, toSun.y, toSun.z);
+  const Color& sun = look.sunDiscColor;
+  glUniform3f(sky.sunColor, sun.r, sun.g, sun.b);
+  glUniform1f(sky.sunDisc, look.sunDiscDegrees > 0 ? std::cos(look.sunDiscDegrees * Mathf::Deg2Rad) : 2.0f);
+  const bool clouds = look.cloudCover > 0 && look.cloudTexture && gl_resources::bindTexture(*look.cloudTexture);
+  glUniform1i(sky.clouds, 0);
+  glUniform4f(sky.cloudColor, look.cloudColor.r, look.cloudColor.g, look.cloudColor.b, clouds ? look.cloudCover : 0.0f);
+  const float t = Time::time();
+  glUniform2f(sky.cloudOffset, look.cloudDrift.x * t, look.cloudDrift.y * t);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);

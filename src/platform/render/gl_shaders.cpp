@@ -101,19 +101,28 @@ void main() {
 )";
 
 // The sky is a dome of directions around the camera with the gradient worked out per
-// vertex: a software rasteriser pays per pixel, and a flat colour per pixel is the cheapest.
+// vertex; per pixel only the sun's disc and one cloud lookup, since a software rasteriser
+// pays per pixel and the sky covers much of the view.
 const char* kSkyVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;  // a unit direction
 uniform mat4 uViewRotationProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
 out vec3 vColor;
+out vec3 vDirection;
 void main() {
   float y = aPosition.y;
   float up = clamp(y, 0.0, 1.0);
   vColor = y >= 0.0 ? mix(uHorizon, uTop, up * (2.0 - up))
                     : mix(uHorizon, uGround, clamp(-y * 6.0, 0.0, 1.0));
+  // The sky brightens round the sun.
+  float toward = max(dot(aPosition, uToSun), 0.0);
+  toward *= toward; toward *= toward;
+  vColor += uSunColor * toward * 0.25 * step(0.0, y + 0.05);
+  vDirection = aPosition;
   vec4 p = uViewRotationProj * vec4(aPosition, 1.0);
   gl_Position = vec4(p.xy, p.w * 0.99999, p.w);  // just inside the far plane
 }
@@ -121,8 +130,31 @@ void main() {
 
 const char* kSkyFragment = R"(#version 330 core
 in vec3 vColor;
+in vec3 vDirection;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uSunDisc;      // cosine of the disc's angular radius; above 1: no disc
+uniform sampler2D uClouds;   // coverage in red, tiling
+uniform vec4 uCloudColor;    // rgb, and the sky's cover 0..1 in alpha (0: none)
+uniform vec2 uCloudOffset;   // drift, in cloud pictures
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+  vec3 d = normalize(vDirection);
+  vec3 c = vColor;
+  float s = dot(d, uToSun);
+  c = mix(c, uSunColor, smoothstep(uSunDisc, uSunDisc + 0.0008, s));
+  if (uCloudColor.a > 0.0 && d.y > 0.01) {
+    // A flat layer overhead: far clouds crowd toward the horizon.
+    vec2 uv = d.xz / (d.y + 0.08) * 0.22 + uCloudOffset;
+    float t = texture(uClouds, uv).r;
+    float edge = 1.0 - uCloudColor.a;
+    float a = smoothstep(edge, edge + 0.3, t) * clamp(d.y * 8.0, 0.0, 1.0);
+    // Sunlit rims toward the sun, greyer bellies away from it.
+    vec3 cloud = uCloudColor.rgb * (0.8 + 0.35 * max(s, 0.0)) * (1.05 - 0.25 * smoothstep(edge, 1.0, t));
+    c = mix(c, cloud, a * 0.92);
+  }
+  fragColor = vec4(c, 1.0);
+}
 )";
 
 const char* kSpriteVertex = R"(#version 330 core
@@ -267,6 +299,12 @@ SkyProgram makeSky() {
   p.top = glGetUniformLocation(p.id, "uTop");
   p.horizon = glGetUniformLocation(p.id, "uHorizon");
   p.ground = glGetUniformLocation(p.id, "uGround");
+  p.toSun = glGetUniformLocation(p.id, "uToSun");
+  p.sunColor = glGetUniformLocation(p.id, "uSunColor");
+  p.sunDisc = glGetUniformLocation(p.id, "uSunDisc");
+  p.clouds = glGetUniformLocation(p.id, "uClouds");
+  p.cloudColor = glGetUniformLocation(p.id, "uCloudColor");
+  p.cloudOffset = glGetUniformLocation(p.id, "uCloudOffset");
   return p;
 }
 

@@ -16,7 +16,7 @@ struct LitProgram {
 // Sky gradient on a dome around the camera, drawn at the far plane.
 struct SkyProgram {
   GLuint id = 0;
-  GLint viewRotationProj, top, horizon, ground;
+  GLint viewRotationProj, top, horizon, ground, toSun, sunColor, sunDisc, clouds, cloudColor, cloudOffset;
 };
 // Camera-facing quads: particles and text.
 struct SpriteProgram {

@@ -1,8 +1,11 @@
 #pragma once
 // The look of one scene: sky, sun, ambient light and fog. A scene system, so each scene has
 // its own and it goes with the scene: RenderSettings::of(scene).sunColor = ...
+#include <memory>
+
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
+#include "platform/render/texture.h"
 
 class RenderSettings : public SceneSystem {
  public:
@@ -14,6 +17,14 @@ class RenderSettings : public SceneSystem {
   Color skyTopColor{0.25f, 0.45f, 0.80f, 1};
   Color skyHorizonColor{0.70f, 0.80f, 0.92f, 1};
   Color groundColor{0.35f, 0.35f, 0.33f, 1};
+  // The sun's (or moon's) disc, opposite sunDirection; 0 shows none.
+  float sunDiscDegrees = 0;
+  Color sunDiscColor{1.0f, 0.95f, 0.8f, 1};
+  // A layer of clouds: coverage in the picture's red channel (it tiles), cover 0 shows none.
+  std::shared_ptr<Texture> cloudTexture;
+  Color cloudColor{1, 1, 1, 1};
+  float cloudCover = 0;               // share of the sky under cloud, 0..1
+  Vector2 cloudDrift{0.004f, 0.001f};  // cloud pictures per second
 
   // The one directional light. sunDirection is the way the light travels (world space).
   Vector3 sunDirection{-0.4f, -0.8f, 0.45f};

@@ -63,6 +63,45 @@ TEST_F(GlRenderTest, LitBoxShowsItsColourWithTheSunSideBrighter) {
   EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
 }
 
+// Looking at the sun shows its disc; a cloud layer covers part of the sky overhead, and
+// cover 0 leaves the bare gradient.
+TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
+  RenderSettings& look = RenderSettings::of(scene());
+  look.sunDirection = Vector3{0, -0.3f, -1}.normalized();  // a low sun ahead of +z
+  look.sunDiscDegrees = 3;
+  look.sunDiscColor = {1, 1, 0, 1};
+  look.skyTopColor = look.skyHorizonColor = {0, 0, 0.6f, 1};
+  Camera& sunward = makeCamera({0, 0, 0}, Vector3{0, 0.3f, 1});
+  Color sun = capture(sunward).getPixel(80, 60);
+  EXPECT_GT(sun.r, 0.9f);
+  EXPECT_LT(sun.b, 0.2f) << "the disc is the sun's colour";
+  sunward.gameObject().setActive(false);
+
+  // Clouds: a picture half covered, half clear.
+  std::vector<uint8_t> px(64 * 64 * 4);
+  for (int i = 0; i < 64 * 64; ++i) {
+    uint8_t v = (i % 64) < 32 ? 255 : 0;
+    px[i * 4] = px[i * 4 + 1] = px[i * 4 + 2] = v;
+    px[i * 4 + 3] = 255;
+  }
+  look.cloudTexture = std::make_shared<Texture>(64, 64, px, "clouds");
+  look.cloudColor = {1, 1, 1, 1};
+  look.sunDiscDegrees = 0;
+  Camera& up = makeCamera({0, 0, 0}, {0.2f, 1, 0.1f});
+  auto cloudy = [&](float cover) {
+    look.cloudCover = cover;
+    Picture pic = capture(up);
+    int white = 0;
+    for (int y = 0; y < pic.height(); ++y)
+      for (int x = 0; x < pic.width(); ++x) white += pic.getPixel(x, y).r > 0.5f;
+    return static_cast<float>(white) / static_cast<float>(pic.width() * pic.height());
+  };
+  const float bare = cloudy(0), half = cloudy(0.5f);
+  EXPECT_EQ(bare, 0.0f);
+  EXPECT_GT(half, 0.2f);
+  EXPECT_LT(half, 0.8f) << "clear gaps between the clouds";
+}
+
 TEST_F(GlRenderTest, FogThickensTowardsTheFarPlane) {
   RenderSettings& look = RenderSettings::of(scene());
   look.fog = true;
