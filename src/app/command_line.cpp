@@ -30,6 +30,13 @@ bool parsePositiveSeconds(const std::string& text, std::optional<float>& out) {
   return true;
 }
 
+bool parseSecondsIn(const std::string& text, float min, float max, std::optional<float>& out) {
+  float s;
+  if (!parseNumber(text, s) || !std::isfinite(s) || s < min || s > max) return false;
+  out = s;
+  return true;
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -96,8 +103,9 @@ const std::vector<Row>& rows() {
        [](Options& o, const std::string& v) { return oneOf(v, {"normal", "timetrial", "checkpoint"}, quick(o).mode); }},
       {{"Race", "--laps", "", "N", "quick race laps (1-99)"}, "a whole number from 1 to 99",
        [](Options& o, const std::string& v) { return parseInRange(v, 1, 99, quick(o).laps); }},
-      {{"Race", "--duration", "", "S", "quick race time limit in seconds"}, "a positive number of seconds",
-       [](Options& o, const std::string& v) { return parsePositiveSeconds(v, quick(o).duration); }},
+      // A time trial of a few seconds is decided before anyone has driven.
+      {{"Race", "--duration", "", "S", "quick race time limit in seconds (10-3600)"}, "a number of seconds from 10 to 3600",
+       [](Options& o, const std::string& v) { return parseSecondsIn(v, 10, 3600, quick(o).duration); }},
       {{"Race", "--checkpoints", "", "N", "quick race checkpoints to reach (0-99)"},
        "a whole number from 0 to 99",
        [](Options& o, const std::string& v) { return parseInRange(v, 0, 99, quick(o).checkpoints); }},

@@ -8,6 +8,9 @@
 
 namespace SettingsFile {
 namespace {
+constexpr std::size_t MAX_LINE_LENGTH = 1024;
+constexpr std::size_t EXCERPT_LENGTH = 40;
+
 std::string trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
   if (first == std::string::npos) return "";
@@ -34,6 +37,12 @@ std::optional<std::vector<Entry>> read(const std::filesystem::path& folder) {
   int number = 0;
   while (std::getline(in, line)) {
     number++;
+    // No setting is anywhere near this long; the log gets the line's length, not the line.
+    if (line.size() > MAX_LINE_LENGTH) {
+      Debug::log(path.string() + " line " + std::to_string(number) + ": " + std::to_string(line.size()) +
+                 " characters starting '" + line.substr(0, EXCERPT_LENGTH) + "...', skipped");
+      continue;
+    }
     const std::string t = trim(line);
     if (t.empty() || t[0] == '#') continue;
     const auto eq = t.find('=');

@@ -272,3 +272,19 @@ TEST_F(SettingsTest, LanguageIsSavedAndTheFirstRunFollowsTheSystem) {
     EXPECT_EQ(textOf("SETTINGCaption"), c.caption);
   }
 }
+
+namespace {
+TEST_F(SettingsTest, AHugeLineOfTheSettingsFileIsSkippedAndOnlyAnExcerptLogged) {
+  {
+    std::ofstream out(dataDir / SettingsFile::FILE_NAME);
+    out << "language=" << std::string(10'000'000, 'x') << "\nlanguage=vi\n";
+  }
+  Language::resetForTests();
+  logLines.clear();
+  start("MainMenu");
+  frame();
+  EXPECT_TRUE(Language::isVietnamese()) << "the lines after it still count";
+  EXPECT_TRUE(logged("10000009 characters starting 'language=xxx"));
+  for (const auto& line : logLines) EXPECT_LT(line.size(), 400u);
+}
+}  // namespace
