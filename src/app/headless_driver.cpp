@@ -1,11 +1,13 @@
 #include <chrono>
 
+#include "app/benchmark.h"
 #include "app/frame_input.h"
 #include "app/game_hooks.h"
 #include "app/run_options.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/pointer.h"
 #include "platform/input/input.h"
@@ -40,10 +42,13 @@ RunResult runHeadless(const Options& options) {
     SceneManager::endFrame();
     if (engine.sceneLoadCount() != loadsBefore) Pointer::reset();
     result.frames++;
+    if (result.frames == 1) result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
     if (runShouldStop(options, result.frames)) break;
   }
   result.timedOut = !Engine::instance().quitRequested() && runHitGameTimeCap(options);
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   result.summary = GameHooks::summaryJson(result);
+  result.scene = engine.scene().name();
+  result.gameSeconds = Time::time();
   return result;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/asset_lookup.h"
+#include "app/benchmark.h"
 #include "app/command_line.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
@@ -63,13 +64,14 @@ void checkFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Benchmark::markProcessStart();
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = parseCommandLine(args);
   if (!parsed.options) {
     std::fprintf(stderr, "circuitsix: %s\nTry 'circuitsix --help'.\n", parsed.error.c_str());
     return 2;
   }
-  const Options& options = *parsed.options;
+  const Options options = Benchmark::configure(*parsed.options);
   if (options.help) {
     std::fputs(usageText().c_str(), stdout);
     return 0;
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
   startLogFile();
   NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
   if (!options.headless) checkFonts();
-  PlayerPrefs::open(Device::dataDirectory());
+  PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());
   static RenderQualityLevels qualityLevels;
   QualityLevels::use(&qualityLevels);
   if (options.autopilot) GameHooks::enableAutopilot();
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     }
   }
   if (options.summary) std::printf("%s\n", run.summary.c_str());
+  if (options.benchmark) std::fputs(Benchmark::report(options, run).c_str(), stdout);
   bool saved = PlayerPrefs::instance().save();
   Engine::instance().reset();
   // A run stopped by the game-time cap never reached its end: a script must see that.

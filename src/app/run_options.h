@@ -1,6 +1,7 @@
 #pragma once
 // What a driver needs to know to run and when to stop.
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -9,6 +10,12 @@ struct RunResult {
   double wallSeconds = 0;
   bool timedOut = false;  // stopped by the headless game-time cap, not by a limit or a verdict
   std::string summary;  // the --summary line, taken before the scene is torn down
+  // For --benchmark: the scene at the end, its game time, when the first frame was done
+  // (seconds since the process started) and every later frame's time.
+  std::string scene;
+  double gameSeconds = 0;
+  double firstFrameSeconds = 0;
+  std::vector<double> frameMs;
 };
 
 // True when the run should end after this frame: a frame or game-time limit, a quit request,

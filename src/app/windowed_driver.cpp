@@ -3,9 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
+#include "app/benchmark.h"
 #include "app/frame_input.h"
+#include "app/frame_limiter.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
 #include "app/render_hooks.h"
@@ -14,6 +17,7 @@
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/gui/pointer.h"
@@ -86,8 +90,11 @@ RunResult runWindowed(const Options& options, std::string& error) {
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
   // The player's saved window mode, unless this run's command line chose one.
-  if (!options.sizeGiven && !options.fullscreen)
-    if (auto saved = DisplaySettings::load()) saved->apply();
+  const std::optional<DisplaySettings> saved = DisplaySettings::load();
+  if (!options.sizeGiven && !options.fullscreen && saved) saved->apply();
+  const bool uncapped = options.benchmark || (saved && saved->uncappedFrameRate);
+  SDL_DisplayMode mode{};
+  FrameLimiter limiter(SDL_GetWindowDisplayMode(w.window, &mode) == 0 ? mode.refresh_rate : 0);
 
   SdlInput input;
   Device::setVibrateHook([&input] { return input.rumble(150); });
@@ -129,6 +136,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
 
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
+    if (options.benchmark && result.frames > 0) result.frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
 
     Input::beginFrame(input.takeFrame());
@@ -141,6 +149,8 @@ RunResult runWindowed(const Options& options, std::string& error) {
     bool stop = !running || runShouldStop(options, result.frames);
     if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
     SDL_GL_SwapWindow(w.window);
+    if (result.frames == 1) result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+    if (!uncapped) limiter.wait();
     Ads::dispatchCallbacks();
     int loadsBefore = engine.sceneLoadCount();
     engine.endFrame();
@@ -151,6 +161,8 @@ RunResult runWindowed(const Options& options, std::string& error) {
   }
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   result.summary = GameHooks::summaryJson(result);
+  result.scene = engine.scene().name();
+  result.gameSeconds = Time::time();
   // The scene goes while the GL context and the renderer still exist (its GPU objects, and the
   // capture tool's writer threads, end with it).
   SceneManager::reset();

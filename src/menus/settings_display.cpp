@@ -57,6 +57,10 @@ std::optional<DisplaySettings> DisplaySettings::load(const std::filesystem::path
       any = true;
       if (auto v = parseBool(value)) s.fullScreen = *v;
       else bad("fullscreen '" + value + "' is not 0 or 1");
+    } else if (e.key == "uncapped") {
+      any = true;
+      if (auto v = parseBool(value)) s.uncappedFrameRate = *v;
+      else bad("uncapped '" + value + "' is not 0 or 1");
     } else if (!isOtherPartsKey(e.key)) {
       bad("unknown setting '" + e.key + "'");
     }
@@ -85,8 +89,10 @@ bool DisplaySettings::save(const std::filesystem::path& dataDir) const {
   return SettingsFile::write(dataDir,
                              {{"width", std::to_string(window.width)},
                               {"height", std::to_string(window.height)},
-                              {"fullscreen", fullScreen ? "1" : "0"}},
-                             "# Display settings: a window of width x height pixels, or full screen (1).");
+                              {"fullscreen", fullScreen ? "1" : "0"},
+                              {"uncapped", uncappedFrameRate ? "1" : "0"}},
+                             "# Display settings: a window of width x height pixels, or full screen (1);\n"
+                             "# uncapped=1 draws frames as fast as the machine can, not at the display's rate.");
 }
 
 bool DisplaySettings::save() const { return save(SettingsFile::directory()); }

@@ -6,6 +6,7 @@
 //   width=1280
 //   height=720
 //   fullscreen=0
+//   uncapped=0      1: draw as many frames as the machine can instead of the display's rate
 //
 // The app applies it at start-up; the settings screen changes it and saves it when it closes.
 #include <filesystem>
@@ -32,6 +33,7 @@ class DisplaySettings {
 
   WindowSize window;  // used when not full screen
   bool fullScreen = false;
+  bool uncappedFrameRate = false;
 
   // The saved choice; nullopt when nothing has been saved yet (or the file cannot be read).
   // A line that cannot be understood is logged and its entry keeps the default.

@@ -69,6 +69,7 @@ TEST_F(DisplaySettingsTest, SavedChoiceComesBackAndIsPlainText) {
   DisplaySettings s;
   s.window = {1280, 720};
   s.fullScreen = true;
+  s.uncappedFrameRate = true;
   ASSERT_TRUE(s.save(dir));
   auto loaded = DisplaySettings::load(dir);
   ASSERT_TRUE(loaded.has_value());
@@ -78,6 +79,7 @@ TEST_F(DisplaySettingsTest, SavedChoiceComesBackAndIsPlainText) {
   EXPECT_NE(all.find("width=1280\n"), std::string::npos);
   EXPECT_NE(all.find("height=720\n"), std::string::npos);
   EXPECT_NE(all.find("fullscreen=1\n"), std::string::npos);
+  EXPECT_NE(all.find("uncapped=1\n"), std::string::npos);
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename(), DisplaySettings::FILE_NAME) << "no temporary file is left behind";
 }
