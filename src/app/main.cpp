@@ -11,6 +11,7 @@
 #include "app/asset_lookup.h"
 #include "app/benchmark.h"
 #include "app/command_line.h"
+#include "app/crash_report.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
 #include "app/render_quality_levels.h"
@@ -59,7 +60,7 @@ void checkFonts() {
   if (!FontLookup::find("DejaVuSans.ttf").empty()) return;
   std::string folders;
   for (const std::string& folder : FontLookup::searchFolders()) folders += " " + folder;
-  Debug::log("no DejaVuSans.ttf in" + folders + "; texts use the built-in font (Debian: apt-get install fonts-dejavu-core)");
+  Debug::error("no DejaVuSans.ttf in" + folders + "; texts use the built-in font (Debian: apt-get install fonts-dejavu-core)");
 }
 }  // namespace
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  Debug::setConsoleLevel(options.console == ConsoleLevel::Verbose ? LogLevel::Debug
+                         : options.console == ConsoleLevel::Quiet ? LogLevel::Error
+                                                                  : LogLevel::Info);
   if (!options.writeIcons.empty()) {
     std::string error;
     if (GameIcon::writeThemeFolders(options.writeIcons, error)) return 0;
@@ -118,6 +122,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   startLogFile();
+  CrashReport::install(GamePaths::stateDirectory() + "/crash.txt");
+  Debug::info(std::string("Circuit Six ") + CIRCUITSIX_VERSION + ": assets " + WorldData::assetsDirectory() + ", saves " +
+              GamePaths::dataDirectory() + ", log " + GamePaths::stateDirectory() + "/log.txt");
   NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
   if (!options.headless) checkFonts();
   PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());

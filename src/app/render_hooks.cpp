@@ -61,9 +61,9 @@ void writeScreenshot(const std::string& path, int width, int height) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (png.empty() || !out)
-    Debug::log("cannot write the screenshot " + path);
+    Debug::warning("cannot write the screenshot " + path);
   else
-    Debug::log("screenshot " + path);
+    Debug::info("screenshot " + path);
 }
 
 void screenshotToDataDirectory(int width, int height) {

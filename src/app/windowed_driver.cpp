@@ -86,7 +86,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
     return result;
   }
   SDL_GL_SetSwapInterval(1);
-  Debug::log(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+  Debug::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
   // The player's saved window mode, unless this run's command line chose one.

@@ -68,7 +68,7 @@ const MapData& map(int mapNumber) {
       slot->data = std::move(loaded).value();
       slot->fromFile = true;
     } else {
-      Debug::log("map refused: " + loaded.error() + "; racing on the practice circuit instead");
+      Debug::warning("map refused: " + loaded.error() + "; racing on the practice circuit instead");
       slot->data = practiceCircuit();
       slot->data.name = GameData::cityName(mapNumber);
     }
@@ -91,7 +91,7 @@ const std::vector<CarTemplateData>& cars() {
       c.cars = std::make_unique<std::vector<CarTemplateData>>(std::move(loaded).value());
       c.carsFromFile = true;
     } else {
-      Debug::log("car templates refused: " + loaded.error() + "; every car uses the stand-in body");
+      Debug::warning("car templates refused: " + loaded.error() + "; every car uses the stand-in body");
       c.cars = std::make_unique<std::vector<CarTemplateData>>();
       const auto& names = carTemplateNames();
       for (size_t i = 0; i < names.size(); ++i) c.cars->push_back(standInCar(names[i], static_cast<int>(i)));
