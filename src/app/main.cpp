@@ -14,9 +14,11 @@
 #include "app/crash_report.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
+#include "app/safe_start.h"
 #include "app/render_quality_levels.h"
 #include "app/run_options.h"
 #include "content/world/world_data.h"
+#include "menus/settings_display.h"
 #include "platform/core/engine.h"
 #include "platform/core/font_lookup.h"
 #include "platform/core/log.h"
@@ -55,6 +57,29 @@ bool useAssetsFolder(const Options& options) {
   return true;
 }
 
+// SDL can only open a window where a display server is named (or a video driver is forced).
+bool displayAvailable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  return false;
+}
+
+// A start that never reached its first screen leaves its marker: this start then uses a small
+// window and the fastest quality, keeps them as the settings, and says so once.
+void startSafelyAfterAFailedStart(Options& options) {
+  if (options.headless || !SafeStart::begin(GamePaths::stateDirectory())) return;
+  Debug::warning("the last start did not reach the main menu: starting in an 800x480 window at quality Fastest");
+  options.width = 800;
+  options.height = 480;
+  options.sizeGiven = true;
+  options.fullscreen = false;
+  DisplaySettings safe = DisplaySettings::current();
+  safe.window = {800, 480};
+  safe.fullScreen = false;
+  safe.save();
+  options.quality = 0;
+}
+
 // Texts fall back to the GUI's built-in face without DejaVu Sans: worth one clear line.
 void checkFonts() {
   if (!FontLookup::find("DejaVuSans.ttf").empty()) return;
@@ -72,7 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "circuitsix: %s\nTry 'circuitsix --help'.\n", parsed.error.c_str());
     return 2;
   }
-  const Options options = Benchmark::configure(*parsed.options);
+  Options options = Benchmark::configure(*parsed.options);
   if (options.help) {
     std::fputs(usageText().c_str(), stdout);
     return 0;
@@ -93,6 +118,12 @@ int main(int argc, char** argv) {
   }
   // The assets first: nothing is worth starting without them, and looking writes nothing.
   if (!useAssetsFolder(options)) return 1;
+  if (!options.headless && !displayAvailable()) {
+    std::fprintf(stderr,
+                 "circuitsix: there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Start it from a desktop session, or use --headless to run without a window.\n");
+    return 1;
+  }
   Device::setHeadless(options.headless);
   Device::setDevelopmentBuild(options.dev);
   Random::seed(options.seed ? *options.seed
@@ -130,6 +161,7 @@ int main(int argc, char** argv) {
   PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());
   static RenderQualityLevels qualityLevels;
   QualityLevels::use(&qualityLevels);
+  startSafelyAfterAFailedStart(options);
   if (options.autopilot) GameHooks::enableAutopilot();
   if (options.quality) GameHooks::applyQuality(*options.quality);
   if (options.car) GameHooks::useFullyUpgradedCar(*options.car);

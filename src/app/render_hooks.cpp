@@ -77,7 +77,9 @@ void applyRequestedResolution(SDL_Window* window) {
   auto request = Screen::takeResolutionRequest();
   if (!request) return;
   SDL_SetWindowFullscreen(window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!request->fullScreen) SDL_SetWindowSize(window, request->width, request->height);
+  if (request->fullScreen) return;
+  const PixelSize size = fitWindowToDisplay({request->width, request->height}, usableSizeOf(window));
+  SDL_SetWindowSize(window, size.width, size.height);
 }
 
 void shutdown() {

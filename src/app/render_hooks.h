@@ -2,6 +2,8 @@
 // The windowed driver's link to the renderer and the GUI backends.
 #include <string>
 
+#include "app/window_fit.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -15,6 +17,9 @@ void writeScreenshot(const std::string& path, int width, int height);
 // F12: a picture at the window's size into the data directory's screenshots folder.
 void screenshotToDataDirectory(int width, int height);
 // A resolution or full-screen change the game asked for.
+// A window size larger than the display's usable part is cut down to it.
 void applyRequestedResolution(SDL_Window* window);
+// The part of the window's display it may cover; zero when unknown.
+PixelSize usableSizeOf(SDL_Window* window);
 void shutdown();
 }  // namespace RenderHooks

@@ -11,6 +11,8 @@
 #include "app/frame_limiter.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
+#include "app/safe_start.h"
+#include "app/window_fit.h"
 #include "app/render_hooks.h"
 #include "app/run_options.h"
 #include "menus/settings_display.h"
@@ -56,15 +58,20 @@ struct Window {
     SDL_Quit();
   }
 };
-}  // namespace
 
-RunResult runWindowed(const Options& options, std::string& error) {
-  RunResult result;
+// The part of the window's display it may cover; zero when SDL cannot tell.
+PixelSize usableDisplaySize(int displayIndex) {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(displayIndex, &bounds) != 0) return {};
+  return {bounds.w, bounds.h};
+}
+
+// SDL, a window no larger than the display can show, its icon and a GL 3.3 core context.
+bool openWindow(const Options& options, Window& w, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
-    return result;
+    return false;
   }
-  Window w;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -73,21 +80,48 @@ RunResult runWindowed(const Options& options, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w.window = SDL_CreateWindow("Circuit Six", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+  const PixelSize size = fitWindowToDisplay({options.width, options.height}, usableDisplaySize(0));
+  w.window = SDL_CreateWindow("Circuit Six", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              flags);
   if (!w.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
-    return result;
+    return false;
   }
   setWindowIcon(w.window);
   w.context = SDL_GL_CreateContext(w.window);
   if (!w.context) {
     error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
-    return result;
+    return false;
   }
   SDL_GL_SetSwapInterval(1);
   Debug::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+// The start got through once the main menu, or the scene this run asked for, has drawn.
+bool startReached(const Options& options) {
+  const bool chosenScene = !options.scene.empty() || options.level || options.quickRace;
+  return chosenScene || SceneManager::activeSceneName() == "MainMenu";
+}
+
+// The scene goes while the GL context and the renderer still exist (its GPU objects, and the
+// capture tool's writer threads, end with it).
+void closeWindowedRun() {
+  SceneManager::reset();
+  Engine::instance().reset();
+  RenderHooks::shutdown();
+  closeSdlAudio();
+  Device::setVibrateHook(nullptr);
+}
+}  // namespace
+
+PixelSize RenderHooks::usableSizeOf(SDL_Window* window) { return usableDisplaySize(SDL_GetWindowDisplayIndex(window)); }
+
+RunResult runWindowed(const Options& options, std::string& error) {
+  RunResult result;
+  Window w;
+  if (!openWindow(options, w, error)) return result;
 
   // The player's saved window mode, unless this run's command line chose one.
   const std::optional<DisplaySettings> saved = DisplaySettings::load();
@@ -150,6 +184,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
     if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
     SDL_GL_SwapWindow(w.window);
     if (result.frames == 1) result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+    if (startReached(options)) SafeStart::succeeded();
     if (!uncapped) limiter.wait();
     Ads::dispatchCallbacks();
     int loadsBefore = engine.sceneLoadCount();
@@ -163,12 +198,6 @@ RunResult runWindowed(const Options& options, std::string& error) {
   result.summary = GameHooks::summaryJson(result);
   result.scene = engine.scene().name();
   result.gameSeconds = Time::time();
-  // The scene goes while the GL context and the renderer still exist (its GPU objects, and the
-  // capture tool's writer threads, end with it).
-  SceneManager::reset();
-  engine.reset();
-  RenderHooks::shutdown();
-  closeSdlAudio();
-  Device::setVibrateHook(nullptr);
+  closeWindowedRun();
   return result;
 }

@@ -1,0 +1,40 @@
+// The marker of a start that did not get through, and a window fitted to the display.
+#include "app/safe_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/window_fit.h"
+
+TEST(SafeStart, OnlyAStartThatNeverGotThroughIsNoticedByTheNext) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "safe_start";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+
+  EXPECT_FALSE(SafeStart::begin(folder.string())) << "a first start";
+  EXPECT_TRUE(std::filesystem::exists(folder / SafeStart::MARKER_NAME));
+  EXPECT_TRUE(SafeStart::begin(folder.string())) << "the start before never got through";
+  SafeStart::succeeded();
+  EXPECT_FALSE(std::filesystem::exists(folder / SafeStart::MARKER_NAME));
+  SafeStart::succeeded();  // every later frame says so again: harmless
+  EXPECT_FALSE(SafeStart::begin(folder.string())) << "the start before got through";
+  SafeStart::succeeded();
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WindowFit, AWindowLargerThanTheUsableDisplayIsCutDownToIt) {
+  struct Case {
+    PixelSize wanted, usable, expected;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {1366, 728}, {1366, 728}},
+      {{800, 480}, {1366, 728}, {800, 480}},
+      {{1280, 1024}, {1920, 1000}, {1280, 1000}},
+      {{1920, 1080}, {0, 0}, {1920, 1080}},  // display size unknown
+  };
+  for (const Case& c : cases) {
+    PixelSize got = fitWindowToDisplay(c.wanted, c.usable);
+    EXPECT_EQ(got, c.expected) << c.wanted.width << "x" << c.wanted.height;
+  }
+}
