@@ -37,8 +37,10 @@ std::uint64_t fnv1a(const std::uint8_t* data, size_t n) {
 
 template <class T>
 void put(std::vector<std::uint8_t>& out, const T& v) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-  out.insert(out.end(), p, p + sizeof(T));
+  // resize + memcpy rather than insert: GCC 12 at -O3 misreads the insert's growth as an overflow.
+  const size_t at = out.size();
+  out.resize(at + sizeof(T));
+  std::memcpy(out.data() + at, &v, sizeof(T));
 }
 
 // Reads values off a byte range; every read past the end fails and stays failed.
