@@ -98,7 +98,7 @@ void PlayMenu::drawControlButton() {
   if (playerCar && playerCar->transform().position().y < FALL_HEIGHT) carManager->respawnPlayerCar();
 
   const PlayerCarController* controller = playerController();
-  if ((controller && controller->isStuck) || menuRenderer.IsWrongWay()) {
+  if ((controller && (controller->isStuck || controller->isLost())) || menuRenderer.IsWrongWay()) {
     respawnButton.draw();
   } else if (playerCar && Vector3::dot(playerCar->transform().up(), Vector3::up()) < 0) {
     // Upside down: held still until the player respawns it.

@@ -14,12 +14,14 @@
 #include "race/map.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/camera.h"
 #include "vehicles/car_data.h"
 #include "vehicles/enemy_car_controller.h"
 #include "vehicles/player_car_controller.h"
+#include "vehicles/vehicle_layers.h"
 
 namespace {
 constexpr std::array<const char*, GameData::CAR_COUNT> kTemplateNames = {
@@ -31,6 +33,8 @@ constexpr std::array<const char*, GameData::CAR_COUNT> kTemplateNames = {
 constexpr int kFreezeRotationXZ = 80;
 // The opponents' templates come from the ten ownable cars, never OTO.
 constexpr int kEnemyTemplatePool = 10;
+// A respawn looks for the road this far above and below its waypoints, units.
+constexpr float kRespawnSearch = 6.0f;
 
 void setLayerRecursively(GameObject& object, int layer) {
   object.setLayer(layer);
@@ -240,6 +244,7 @@ void BaseCarManager::respawnPlayerCar() {
   if (playerCarController) {
     playerCarController->stuckTime = 0;
     playerCarController->isStuck = false;
+    playerCarController->lostTime = 0;
   }
   GameObject* player = playerCar();
   CarInfo* info = playerInfo();
@@ -247,10 +252,20 @@ void BaseCarManager::respawnPlayerCar() {
   driveRecord.resets++;
   const Vector3 c = info->getCurrentWaypointPos();
   const Vector3 n = info->getNextWaypointPos();
-  player->transform().setPosition({(c.x + n.x) / 2, c.y + 2, (c.z + n.z) / 2});
+  Vector3 at{(c.x + n.x) / 2, c.y + 2, (c.z + n.z) / 2};
+  // Stood on the road with its wheels just touching: dropped from two units above the
+  // waypoint it fell and bounced, and the landing could tip it.
+  RaycastHit ground;
+  const float above = std::max(c.y, n.y) + kRespawnSearch;
+  if (Physics::raycast({at.x, above, at.z}, Vector3::down(), 2 * kRespawnSearch, ground, 1 << VehicleLayers::DEFAULT))
+    if (const CarData* data = player->getComponent<CarData>()) at.y = ground.point.y + data->standingHeight();
+  player->transform().setPosition(at);
   const Vector3 along = n - c;
   if (along.sqrMagnitude() > 0) player->transform().setRotation(Quaternion::lookRotation(along));
-  if (auto* body = player->getComponent<Rigidbody>()) body->setVelocity(Vector3::zero());
+  if (auto* body = player->getComponent<Rigidbody>()) {
+    body->setVelocity(Vector3::zero());
+    body->setAngularVelocity(Vector3::zero());
+  }
 }
 
 PathChangingController* BaseCarManager::playerPathChanger() const {

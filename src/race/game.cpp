@@ -1,4 +1,5 @@
 #include "race/game.h"
+#include "race/road_check.h"
 
 #include <string>
 
@@ -63,6 +64,17 @@ Transform* Game::destinationPoint(int index) const {
 }
 
 Transform* Game::cameraPathTarget() const { return carManager ? carManager->getCameraPathTarget() : nullptr; }
+
+bool Game::isPlayerOffRoad() const {
+  GameObject* car = carManager ? carManager->playerCar() : nullptr;
+  const CarInfo* info = carManager ? carManager->playerInfo() : nullptr;
+  if (!car || !info) return false;
+  return isOffRoad(car->transform().position(), info->pathList);
+}
+
+void Game::respawnPlayer() {
+  if (carManager) carManager->respawnPlayerCar();
+}
 
 std::vector<GameObject*> Game::raceCars() const { return carManager ? carManager->carList : std::vector<GameObject*>{}; }
 

@@ -79,6 +79,8 @@ class Game : public Component, public RaceView {
   Transform* destinationPoint(int index) const override;
   Transform* cameraPathTarget() const override;
   std::vector<GameObject*> raceCars() const override;
+  bool isPlayerOffRoad() const override;
+  void respawnPlayer() override;
 
   void onEnable() override;
   void start() override;

@@ -1,5 +1,6 @@
 #include "vehicles/car_data.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "platform/core/game_object.h"
@@ -75,6 +76,16 @@ void CarData::findParts() {
 
 void CarData::onEnable() {
   if (!cam) cam = Camera::main();
+}
+
+float CarData::standingHeight() const {
+  float height = 0;
+  for (const WheelCollider* wheel : {wheelFL, wheelFR, wheelRL, wheelRR}) {
+    if (!wheel) continue;
+    const Vector3 mount = transform().inverseTransformPoint(wheel->transform().transformPoint(wheel->center()));
+    height = std::max(height, wheel->suspensionDistance() + wheel->radius() - mount.y);
+  }
+  return height;
 }
 
 Rigidbody* CarData::rigidbody() const { return gameObject().getComponent<Rigidbody>(); }

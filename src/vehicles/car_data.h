@@ -92,6 +92,8 @@ class CarData : public Component {
   // The player's car scrapes along a barrier (layer 8) at the latest physics step.
   bool TouchingBarrier() const { return touchingBarrier; }
   bool isPlayerCar() const { return carController && carController->isPlayer(); }
+  // Height of the root above level ground that the wheels, hanging free, just reach.
+  float standingHeight() const;
   // The car's rigid body, looked up each time (the car manager removes it from opponents).
   Rigidbody* rigidbody() const;
 

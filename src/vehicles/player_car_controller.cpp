@@ -55,6 +55,7 @@ void PlayerCarController::frameStep() {
     if (AchievementProfile* achievements = ProfileManager::achievementProfile.get())
       achievements->setIsReachTopSpeed(true);
   updateStuck(dt);
+  updateLost(dt);
   if (SoundManager* sounds = soundManager()) sounds->setEngineSpeed(carData.SpeedRate());
   // The opponents' agents moved after the last physics step: part the cars before the frame draws.
   partFromOtherCars();
@@ -98,6 +99,16 @@ void PlayerCarController::updateStuck(float dt) {
   } else {
     stuckTime = 0;
     isStuck = false;
+  }
+}
+
+void PlayerCarController::updateLost(float dt) {
+  const bool tipped = Vector3::dot(carData.transform().up(), Vector3::up()) < TIPPED_UP;
+  const bool lost = tipped || (game && game->isPlayerOffRoad());
+  lostTime = lost ? lostTime + dt : 0;
+  if (lostTime > AUTO_RESPAWN_SECONDS && game) {
+    game->respawnPlayer();
+    lostTime = 0;
   }
 }
 

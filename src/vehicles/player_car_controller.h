@@ -19,6 +19,10 @@ class PlayerCarController : public BaseCarController {
   // Nearly still: every velocity component below this (units per second) for STUCK_SECONDS.
   static constexpr float STUCK_SPEED = 10.0f;
   static constexpr float STUCK_SECONDS = 2.0f;
+  // Off the road, on its roof or on its side (up tilted past this share of world up) this
+  // long, the car is put back on the road.
+  static constexpr float AUTO_RESPAWN_SECONDS = 1.5f;
+  static constexpr float TIPPED_UP = 0.5f;
   // Steering input beyond this turns the car toward the track direction.
   static constexpr float ASSIST_AXIS = 0.2f;
   // Shown speed (3 x units per second) that earns the top-speed achievement.
@@ -33,6 +37,10 @@ class PlayerCarController : public BaseCarController {
   bool isNitroUsed = false;  // nitro fired at least once in this race
   float stuckTime = 0;       // seconds nearly still
   bool isStuck = false;      // cleared by the respawn
+  float lostTime = 0;        // seconds off the road or tipped over
+
+  // Off the road or tipped over: the respawn button would help.
+  bool isLost() const { return lostTime > 0; }
 
   void physicsStep() override;
   void frameStep() override;
@@ -61,6 +69,7 @@ class PlayerCarController : public BaseCarController {
   void updateNitro(float dt);
   void updateStuck(float dt);
   void partFromOtherCars();
+  void updateLost(float dt);
 
   DriveInput command;  // this frame's steering after the dead zone, for the physics steps
   bool brakeKeyHeld = false;

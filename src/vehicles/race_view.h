@@ -47,6 +47,10 @@ class RaceView {
   virtual void setBrakeHeld(bool held) = 0;
   // One of the map's destination points for the opponents; nullptr past the map's.
   virtual Transform* destinationPoint(int index) const = 0;
+  // The player's car is beyond the barriers or has no road under it.
+  virtual bool isPlayerOffRoad() const = 0;
+  // Puts the player's car back on the road, as the respawn button does.
+  virtual void respawnPlayer() = 0;
   // Every car of the race, the player's first; entries may be empty.
   virtual std::vector<GameObject*> raceCars() const = 0;
   // What the countdown camera looks at: the first opponent's car; nullptr without one.
