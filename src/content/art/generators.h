@@ -68,6 +68,7 @@ Image makeCityFacade(int w, int h, int facadeAndNight);
 Image makeGrass(int w, int h, int);
 Image makeSand(int w, int h, int);
 Image makeClouds(int w, int h, int);
+Image makeSkylineBand(int w, int h, int city);  // by map index (skyline_art.cpp)
 Image makeWater(int w, int h, int);
 Image makeSidewalk(int w, int h, int);
 Image makeWheel(int w, int h, int);

@@ -98,6 +98,10 @@ struct SkyData {
   Color cloudColor{1, 1, 1, 1};
   float sunDiscDegrees = 0;  // angular radius of the sun's (or moon's) disc; 0 shows none
   Color sunDiscColor{1, 0.95f, 0.8f, 1};
+  // The far skyline round the horizon: a picture with clear sky above its silhouettes.
+  std::string skyline;         // empty: none
+  float skylineDegrees = 10;   // how high its picture reaches above the horizon
+  float skylineHaze = 0.3f;    // how far it fades into the horizon's colour, 0..1
 };
 
 struct FogData {

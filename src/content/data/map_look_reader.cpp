@@ -83,6 +83,13 @@ MapLook readMapLook(const JsonReader& r) {
     look.sky.cloudCover = clouds.field("cover").numberIn(0, 1);
     look.sky.cloudColor = clouds.field("color").color();
   }
+  if (sky.has("skyline")) {
+    JsonReader skyline = sky.field("skyline");
+    look.sky.skyline = skyline.field("picture").string();
+    if (!art::findTexture(look.sky.skyline)) skyline.field("picture").fail("\"" + look.sky.skyline + "\" is not a picture");
+    look.sky.skylineDegrees = skyline.field("degrees").numberIn(1, 45);
+    look.sky.skylineHaze = skyline.field("haze").numberIn(0, 1);
+  }
   if (sky.has("sun")) {
     JsonReader sun = sky.field("sun");
     look.sky.sunDiscDegrees = sun.field("radius").numberIn(0, 10);

@@ -34,6 +34,9 @@ void applyLook(Scene& scene, const MapLook& look) {
   rs.cloudCover = look.sky.cloudCover;
   rs.cloudColor = look.sky.cloudColor;
   if (look.sky.cloudCover > 0) rs.cloudTexture = WorldTextures::art("clouds");
+  if (!look.sky.skyline.empty()) rs.skylineTexture = WorldTextures::art(look.sky.skyline);
+  rs.skylineDegrees = look.sky.skylineDegrees;
+  rs.skylineHaze = look.sky.skylineHaze;
   rs.sunDiscDegrees = look.sky.sunDiscDegrees;
   rs.sunDiscColor = look.sky.sunDiscColor;
   rs.groundColor = look.fog.color;

@@ -205,6 +205,12 @@ void Renderer::Backend_::drawSky(const ViewSetup& view) {
   const bool clouds = look.cloudCover > 0 && look.cloudTexture && gl_resources::bindTexture(*look.cloudTexture);
   glUniform1i(sky.clouds, 0);
   glUniform4f(sky.cloudColor, look.cloudColor.r, look.cloudColor.g, look.cloudColor.b, clouds ? look.cloudCover : 0.0f);
+  const bool skyline = look.skylineTexture && gl_resources::bindTexture(*look.skylineTexture, 1);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(sky.skyline, 1);
+  glUniform3f(sky.skylineBand, std::sin(std::clamp(look.skylineDegrees, 1.0f, 45.0f) * Mathf::Deg2Rad),
+              Mathf::clamp01(look.skylineHaze), skyline ? 1.0f : 0.0f);
+  glUniform3f(sky.horizonColor, look.skyHorizonColor.r, look.skyHorizonColor.g, look.skyHorizonColor.b);
   const float t = Time::time();
   glUniform2f(sky.cloudOffset, look.cloudDrift.x * t, look.cloudDrift.y * t);
   glEnable(GL_DEPTH_TEST);

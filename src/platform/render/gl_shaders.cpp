@@ -137,6 +137,9 @@ uniform float uSunDisc;      // cosine of the disc's angular radius; above 1: no
 uniform sampler2D uClouds;   // coverage in red, tiling
 uniform vec4 uCloudColor;    // rgb, and the sky's cover 0..1 in alpha (0: none)
 uniform vec2 uCloudOffset;   // drift, in cloud pictures
+uniform sampler2D uSkyline;  // silhouettes over clear sky, wrapped twice round
+uniform vec3 uSkylineBand;   // sine of its top, haze 0..1, and 1 when there is one
+uniform vec3 uHorizonColor;
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDirection);
@@ -152,6 +155,12 @@ void main() {
     // Sunlit rims toward the sun, greyer bellies away from it.
     vec3 cloud = uCloudColor.rgb * (0.8 + 0.35 * max(s, 0.0)) * (1.05 - 0.25 * smoothstep(edge, 1.0, t));
     c = mix(c, cloud, a * 0.92);
+  }
+  if (uSkylineBand.z > 0.5 && d.y < uSkylineBand.x && d.y > -0.02) {
+    // Level 0: the azimuth's wrap from -pi to pi would pick a blurred mip level there.
+    vec2 uv = vec2(atan(d.x, d.z) * 0.31831, max(d.y, 0.0) / uSkylineBand.x);
+    vec4 far = textureLod(uSkyline, uv, 0.0);
+    c = mix(c, mix(far.rgb, uHorizonColor, uSkylineBand.y), far.a);
   }
   fragColor = vec4(c, 1.0);
 }
@@ -305,6 +314,9 @@ SkyProgram makeSky() {
   p.clouds = glGetUniformLocation(p.id, "uClouds");
   p.cloudColor = glGetUniformLocation(p.id, "uCloudColor");
   p.cloudOffset = glGetUniformLocation(p.id, "uCloudOffset");
+  p.skyline = glGetUniformLocation(p.id, "uSkyline");
+  p.skylineBand = glGetUniformLocation(p.id, "uSkylineBand");
+  p.horizonColor = glGetUniformLocation(p.id, "uHorizonColor");
   return p;
 }
 

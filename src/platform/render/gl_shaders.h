@@ -16,7 +16,8 @@ struct LitProgram {
 // Sky gradient on a dome around the camera, drawn at the far plane.
 struct SkyProgram {
   GLuint id = 0;
-  GLint viewRotationProj, top, horizon, ground, toSun, sunColor, sunDisc, clouds, cloudColor, cloudOffset;
+  GLint viewRotationProj, top, horizon, ground, toSun, sunColor, sunDisc, clouds, cloudColor, cloudOffset, skyline,
+      skylineBand, horizonColor;
 };
 // Camera-facing quads: particles and text.
 struct SpriteProgram {

@@ -20,6 +20,11 @@ class RenderSettings : public SceneSystem {
   // The sun's (or moon's) disc, opposite sunDirection; 0 shows none.
   float sunDiscDegrees = 0;
   Color sunDiscColor{1.0f, 0.95f, 0.8f, 1};
+  // The far skyline wrapped twice round the horizon (clear where the sky shows through), as
+  // high as skylineDegrees, faded toward the horizon's colour by skylineHaze (0..1).
+  std::shared_ptr<Texture> skylineTexture;
+  float skylineDegrees = 10;
+  float skylineHaze = 0.3f;
   // A layer of clouds: coverage in the picture's red channel (it tiles), cover 0 shows none.
   std::shared_ptr<Texture> cloudTexture;
   Color cloudColor{1, 1, 1, 1};

@@ -102,6 +102,26 @@ TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
   EXPECT_LT(half, 0.8f) << "clear gaps between the clouds";
 }
 
+// The far skyline stands on the horizon, as high as it is set to reach, faded by its haze.
+TEST_F(GlRenderTest, SkylineStandsOnTheHorizon) {
+  RenderSettings& look = RenderSettings::of(scene());
+  look.skyTopColor = look.skyHorizonColor = {0, 0, 1, 1};
+  std::vector<uint8_t> px(8 * 8 * 4, 255);
+  for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 2] = 0;  // opaque red
+  look.skylineTexture = std::make_shared<Texture>(8, 8, px, "skyline");
+  look.skylineDegrees = 10;
+  look.skylineHaze = 0;
+  Camera& cam = makeCamera({0, 0, 0}, {0, 0, 1});
+  Picture pic = capture(cam);
+  // The view is 60 degrees high and 120 pixels: the band covers the 20 rows above the middle.
+  Color inBand = pic.getPixel(80, 55), above = pic.getPixel(80, 20);
+  EXPECT_GT(inBand.r, 0.9f);
+  EXPECT_LT(inBand.b, 0.1f);
+  EXPECT_LT(above.r, 0.1f) << "clear sky over the skyline";
+  look.skylineHaze = 1;
+  EXPECT_LT(capture(cam).getPixel(80, 55).r, 0.1f) << "all haze: the skyline fades into the horizon";
+}
+
 TEST_F(GlRenderTest, FogThickensTowardsTheFarPlane) {
   RenderSettings& look = RenderSettings::of(scene());
   look.fog = true;
