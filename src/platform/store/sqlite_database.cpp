@@ -92,10 +92,13 @@ class SideFiles {
  public:
   explicit SideFiles(const std::filesystem::path& file)
       : wal_(file.string() + "-wal"), shm_(file.string() + "-shm"), hadWal_(exists(wal_)), hadShm_(exists(shm_)) {}
+  // A log that holds anything is some connection's committed data and always stays.
   void removeNewOnes() const {
-    std::error_code ignored;
-    if (!hadWal_) std::filesystem::remove(wal_, ignored);
-    if (!hadShm_) std::filesystem::remove(shm_, ignored);
+    std::error_code failure;
+    auto walBytes = std::filesystem::file_size(wal_, failure);
+    if (!failure && walBytes > 0) return;
+    if (!hadWal_) std::filesystem::remove(wal_, failure);
+    if (!hadShm_) std::filesystem::remove(shm_, failure);
   }
 
  private:
