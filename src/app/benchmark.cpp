@@ -79,6 +79,9 @@ std::string report(const Options& options, const RunResult& run) {
   out += format("fps:           mean %.1f  median %.1f  1%% low %.1f  worst %.1f\n", framesPerSecond(s.meanMs),
                 framesPerSecond(s.medianMs), framesPerSecond(s.onePercentLowMs), framesPerSecond(s.worstMs));
   out += "slowest second: " + std::to_string(s.slowestSecondFrames) + " frames\n";
+  if (run.frames > 0)
+    out += format("per frame: %.0f triangles in %.0f draw calls\n", static_cast<double>(run.trianglesDrawn) / static_cast<double>(run.frames),
+                  static_cast<double>(run.drawCalls) / static_cast<double>(run.frames));
   if (!options.benchmarkCsv.empty()) {
     if (writeFrameTimesCsv(options.benchmarkCsv, run.frameMs))
       out += "frame times written to " + options.benchmarkCsv + "\n";

@@ -82,6 +82,11 @@ void applyRequestedResolution(SDL_Window* window) {
   SDL_SetWindowSize(window, size.width, size.height);
 }
 
+void lastFrameCounts(long long& triangles, long long& drawCalls) {
+  triangles = renderer ? renderer->lastFrameStats().triangles : 0;
+  drawCalls = renderer ? renderer->lastFrameStats().drawCalls : 0;
+}
+
 void shutdown() {
   Gui::shutdown();
   renderer.reset();

@@ -21,5 +21,7 @@ void screenshotToDataDirectory(int width, int height);
 void applyRequestedResolution(SDL_Window* window);
 // The part of the window's display it may cover; zero when unknown.
 PixelSize usableSizeOf(SDL_Window* window);
+// Triangles and draw calls of the last frame's scene, for the benchmark's report.
+void lastFrameCounts(long long& triangles, long long& drawCalls);
 void shutdown();
 }  // namespace RenderHooks

@@ -16,6 +16,7 @@ struct RunResult {
   double gameSeconds = 0;
   double firstFrameSeconds = 0;
   std::vector<double> frameMs;
+  long long trianglesDrawn = 0, drawCalls = 0;  // summed over the frames
 };
 
 // True when the run should end after this frame: a frame or game-time limit, a quit request,

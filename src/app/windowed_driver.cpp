@@ -178,6 +178,12 @@ RunResult runWindowed(const Options& options, std::string& error) {
     feedUiFocus();
     engine.simulate(dt);
     RenderHooks::renderFrame(width, height);
+    if (options.benchmark) {
+      long long triangles = 0, draws = 0;
+      RenderHooks::lastFrameCounts(triangles, draws);
+      result.trianglesDrawn += triangles;
+      result.drawCalls += draws;
+    }
     if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
     result.frames++;
     bool stop = !running || runShouldStop(options, result.frames);
