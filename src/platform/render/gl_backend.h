@@ -47,7 +47,8 @@ struct DrawItem {
   const Mesh* mesh;
   const Material* material;
   const Matrix4x4* model;
-  float distanceSq;  // from the camera, for sorting the transparent ones
+  float distanceSq;       // from the camera to the centre, for sorting the transparent ones
+  float nearestDistance;  // from the camera to the nearest point of the bounds, for the opaque ones
 };
 
 struct Renderer::Backend_ {

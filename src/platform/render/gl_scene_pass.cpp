@@ -1,6 +1,7 @@
 // The surfaces of a camera's view: culling, sorting by state, drawing; and the sky.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -12,6 +13,9 @@
 #include "platform/render/render_settings.h"
 
 namespace {
+
+// Opaque draws are sorted near to far in bands this deep (world units).
+constexpr float kSortBand = 25.0f;
 
 struct Plane {
   Vector3 normal;
@@ -40,6 +44,24 @@ bool sphereVisible(const std::array<Plane, 6>& planes, const Vector3& c, float r
   for (const Plane& p : planes)
     if (Vector3::dot(p.normal, c) + p.d < -radius) return false;
   return true;
+}
+
+// Whether any of the box can be inside every plane (the corner furthest along each normal).
+bool boxVisible(const std::array<Plane, 6>& planes, const Bounds& box) {
+  for (const Plane& p : planes) {
+    const float reach = std::fabs(p.normal.x) * box.extents.x + std::fabs(p.normal.y) * box.extents.y +
+                        std::fabs(p.normal.z) * box.extents.z;
+    if (Vector3::dot(p.normal, box.center) + p.d < -reach) return false;
+  }
+  return true;
+}
+
+// Distance from the camera to the nearest point of the box (0 inside it).
+float distanceToBox(const Vector3& eye, const Bounds& box) {
+  const Vector3 d = eye - box.center;
+  const Vector3 out{std::max(std::fabs(d.x) - box.extents.x, 0.0f), std::max(std::fabs(d.y) - box.extents.y, 0.0f),
+                    std::max(std::fabs(d.z) - box.extents.z, 0.0f)};
+  return out.magnitude();
 }
 
 void setMatrix(GLint location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m); }
@@ -78,10 +100,20 @@ void Renderer::Backend_::collectSurfaces(const ViewSetup& view) {
       if (stats) ++stats->culled;
       continue;
     }
-    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance};
+    const Bounds box = r->worldBox();
+    if (!boxVisible(planes, box)) {
+      if (stats) ++stats->culled;
+      continue;
+    }
+    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance, distanceToBox(view.position, box)};
     (r->material->blend == Material::Blend::Opaque ? opaqueItems : transparentItems).push_back(item);
   }
+  // Opaque: near to far, so the depth test throws away most hidden fragments before they are
+  // shaded (a software rasteriser shades every fragment it cannot reject). State changes cost
+  // far less than that overdraw; within a band of distance, state still groups the draws.
   std::sort(opaqueItems.begin(), opaqueItems.end(), [](const DrawItem& a, const DrawItem& b) {
+    const int ba = static_cast<int>(a.nearestDistance / kSortBand), bb = static_cast<int>(b.nearestDistance / kSortBand);
+    if (ba != bb) return ba < bb;
     int ka = a.material->stateKey(), kb = b.material->stateKey();
     if (ka != kb) return ka < kb;
     if (a.material != b.material) return a.material < b.material;

@@ -1,5 +1,8 @@
 #include "platform/render/mesh_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/game_object.h"
 
 const Matrix4x4& MeshRenderer::drawMatrix() const {
@@ -8,6 +11,18 @@ const Matrix4x4& MeshRenderer::drawMatrix() const {
     cached_ = isStatic;
   }
   return matrix_;
+}
+
+Bounds MeshRenderer::worldBox() const {
+  if (!mesh) return {transform().position(), Vector3::zero()};
+  const Matrix4x4& m = drawMatrix();
+  const Bounds b = mesh->bounds();
+  // Each world axis spans the box's extents through the absolute matrix.
+  Vector3 e;
+  e.x = std::fabs(m.at(0, 0)) * b.extents.x + std::fabs(m.at(0, 1)) * b.extents.y + std::fabs(m.at(0, 2)) * b.extents.z;
+  e.y = std::fabs(m.at(1, 0)) * b.extents.x + std::fabs(m.at(1, 1)) * b.extents.y + std::fabs(m.at(1, 2)) * b.extents.z;
+  e.z = std::fabs(m.at(2, 0)) * b.extents.x + std::fabs(m.at(2, 1)) * b.extents.y + std::fabs(m.at(2, 2)) * b.extents.z;
+  return {m.multiplyPoint(b.center), e};
 }
 
 MeshRenderer::Sphere MeshRenderer::worldBounds() const {

@@ -28,6 +28,9 @@ class MeshRenderer : public Component {
     float radius = 0;
   };
   Sphere worldBounds() const;
+  // World-space box around the mesh: much tighter than the sphere for a long flat piece (a
+  // stretch of road, a row of buildings), so the renderer culls those finer.
+  Bounds worldBox() const;
 
   // For the renderer: the world matrix to draw with (cached for static renderers).
   const Matrix4x4& drawMatrix() const;

@@ -383,3 +383,17 @@ TEST_F(GlRenderTest, MultisamplingKeepsTheSceneAndSmoothsEdges) {
 }
 
 }  // namespace
+
+namespace {
+// A long, thin piece (a stretch of kerb) just beside the view: its bounding sphere reaches
+// deep into the view, its box does not, so it costs nothing to draw.
+TEST_F(GlRenderTest, ALongPieceBesideTheViewIsNotDrawn) {
+  box({0, 0, 10}, Color(1, 0, 0));
+  box({120, 0, -1}, Color(0, 1, 0), {200, 1, 1});
+  Camera& cam = darkCamera({0, 0, 0}, {0, 0, 10});
+  Picture pic = capture(cam);
+  EXPECT_GT(pic.getPixel(80, 60).r, 0.5f);
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+  EXPECT_EQ(renderer().lastFrameStats().culled, 1);
+}
+}  // namespace
