@@ -22,7 +22,7 @@ struct WorldPiece {
 
 class WorldBatch {
  public:
-  explicit WorldBatch(float cellSize = 220.0f) : cellSize_(cellSize) {}
+  explicit WorldBatch(float cellSize = 110.0f) : cellSize_(cellSize) {}
 
   // A writer into the geometry of material in the cell that holds point (x, z). Pieces are
   // filed by one point (their centre), so a piece never splits across cells.
