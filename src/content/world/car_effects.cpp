@@ -88,6 +88,47 @@ GameObject& addSparks(Scene& scene, Transform& car, const char* name, const Vect
   return o;
 }
 
+ParticleSystem& addImpactSparks(Scene& scene, Transform& car) {
+  // Placed at each contact as it happens; the sparks fly in the world, not with the car.
+  ParticleSystem& p = particles(scene, car, "ImpactSparks", Vector3::zero());
+  p.loop = true;
+  p.playOnAwake = true;
+  p.emissionRate = 0;
+  p.shape = ParticleSystem::Shape::Sphere;
+  p.shapeRadius = 0.1f;
+  p.startLifetime = 0.4f;
+  p.startSpeed = 6;
+  p.startSize = 0.16f;
+  p.endSizeFactor = 0.4f;
+  p.gravityModifier = 1.2f;
+  p.startColor = {1.0f, 0.9f, 0.5f, 1};
+  p.endColor = {1.0f, 0.3f, 0.05f, 0};
+  p.texture = WorldTextures::art("particleSpark");
+  p.maxParticles = 72;
+  return p;
+}
+
+ParticleSystem& addTyreSmoke(Scene& scene, Transform& car, const Vector3& wheel) {
+  ParticleSystem& p = particles(scene, car, "TyreSmoke", wheel);
+  // Up and back out of the tyre's contact patch, drifting and spreading as it thins.
+  p.transform().setLocalRotation(Quaternion::euler(-60, 180, 0));
+  p.loop = true;
+  p.playOnAwake = true;
+  p.emissionRate = 0;
+  p.coneAngle = 35;
+  p.shapeRadius = 0.2f;
+  p.startLifetime = 1.1f;
+  p.startSpeed = 1.2f;
+  p.startSize = 0.7f;
+  p.endSizeFactor = 3.5f;
+  p.startColor = {0.85f, 0.85f, 0.85f, 0.45f};
+  p.endColor = {0.8f, 0.8f, 0.8f, 0};
+  p.blendMode = ParticleSystem::BlendMode::Alpha;
+  p.texture = WorldTextures::art("particleSmoke");
+  p.maxParticles = 50;
+  return p;
+}
+
 GameObject& addPickupFlash(Scene& scene, Transform& car, const CarTemplateData& data, const Vector3& offset) {
   GameObject& blast = scene.createObject(CarLayout::LIGHT_BLAST, &car);
   blast.transform().setLocalPosition(Vector3{0, data.body.height * 0.6f, 0} + offset);

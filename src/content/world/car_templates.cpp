@@ -7,6 +7,7 @@
 
 #include "content/data/car_loader.h"
 #include "content/world/car_body.h"
+#include "content/world/car_contact_effects.h"
 #include "content/world/car_effects.h"
 #include "content/world/car_motion_look.h"
 #include "content/world/car_paints.h"
@@ -141,6 +142,10 @@ GameObject& buildCar(Scene& scene, const CarTemplateData& car, const Vector3& po
   addNitroFlame(scene, t, car, down);
   addSparks(scene, t, CarLayout::SPARK_LEFT, car.sparkLeft + down, -1);
   addSparks(scene, t, CarLayout::SPARK_RIGHT, car.sparkRight + down, 1);
+  CarContactEffects& contacts = root.addComponent<CarContactEffects>();
+  contacts.impactSparks = &addImpactSparks(scene, t);
+  contacts.smokeLeft = &addTyreSmoke(scene, t, car.wheels.rearLeft + down + Vector3{0, 0.05f - car.wheels.radius, 0});
+  contacts.smokeRight = &addTyreSmoke(scene, t, car.wheels.rearRight + down + Vector3{0, 0.05f - car.wheels.radius, 0});
   GameObject& label = scene.createObject(CarLayout::CAR_INFO, &t);
   label.transform().setLocalPosition(Vector3{0, car.labelHeight, 0} + down);
   TextLabel3D& text = label.addComponent<TextLabel3D>();
