@@ -9,6 +9,7 @@ DriveInput DriveInput::read() {
   // Keys and the stick win; a phone held flat reads no sideways tilt, so tilt steers only
   // when no key or stick does.
   input.steer = Input::getAxis("Horizontal");
+  input.steerByKey = input.steer != 0.0f && std::fabs(Input::current().leftStickX) < std::fabs(input.steer);
   if (input.steer == 0.0f) input.steer = Input::acceleration().x;
   input.brake = Input::getKey(KeyCode::DownArrow) || Input::getKey(KeyCode::S) ||
                 Input::getKey(KeyCode::JoystickLeftTrigger);

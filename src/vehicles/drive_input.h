@@ -10,6 +10,7 @@
 //   pause   Escape, P or Start, released: the display pauses a running race
 struct DriveInput {
   float steer = 0;     // -1..1 axis, or tilt in g (not rescaled)
+  bool steerByKey = false;  // steer is the keys' all-or-nothing -1, 0 or +1
   bool brake = false;  // held
   bool nitro = false;  // held; the controller acts when it goes down
 

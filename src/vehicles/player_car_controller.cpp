@@ -62,7 +62,7 @@ void PlayerCarController::frameStep() {
 }
 
 void PlayerCarController::applyDriveInput(const DriveInput& input) {
-  steer(input.steer);
+  steer(input.steer, input.steerByKey, Time::deltaTime());
   if (input.brake && !brakeKeyHeld) {
     UpdateTorque(true);
     if (game) game->setBrakeHeld(true);
@@ -76,8 +76,22 @@ void PlayerCarController::applyDriveInput(const DriveInput& input) {
   nitroKeyHeld = input.nitro;
 }
 
-void PlayerCarController::steer(float h) {
-  command.steer = (h >= SENTIVITY || h <= -SENTIVITY) ? h : 0.0f;
+void PlayerCarController::steer(float h, bool byKey, float dt) {
+  h = (h >= SENTIVITY || h <= -SENTIVITY) ? h : 0.0f;
+  if (byKey) {
+    // Out from the centre at the steering rate; back toward it (or across it) faster.
+    const bool outward = h * keySteer >= 0 && std::fabs(h) > std::fabs(keySteer);
+    keySteer = Mathf::moveTowards(keySteer, h, dt / (outward ? KEY_STEER_SECONDS : KEY_CENTRE_SECONDS));
+    command.steer = keySteer;
+  } else if (h == 0 && keySteer != 0) {
+    // A key let go comes back to the centre.
+    keySteer = Mathf::moveTowards(keySteer, 0, dt / KEY_CENTRE_SECONDS);
+    command.steer = keySteer;
+  } else {
+    // The stick and the tilt steer as they are.
+    keySteer = 0;
+    command.steer = h;
+  }
   carData.setAxis(command.steer);
 }
 

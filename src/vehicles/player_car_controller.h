@@ -23,6 +23,10 @@ class PlayerCarController : public BaseCarController {
   // long, the car is put back on the road.
   static constexpr float AUTO_RESPAWN_SECONDS = 1.5f;
   static constexpr float TIPPED_UP = 0.5f;
+  // Steering by key ramps to full lock over this long and back to the centre over this long,
+  // seconds, as a stick would: a tap is a small correction.
+  static constexpr float KEY_STEER_SECONDS = 0.25f;
+  static constexpr float KEY_CENTRE_SECONDS = 0.15f;
   // Steering input beyond this turns the car toward the track direction.
   static constexpr float ASSIST_AXIS = 0.2f;
   // Shown speed (3 x units per second) that earns the top-speed achievement.
@@ -65,13 +69,14 @@ class PlayerCarController : public BaseCarController {
   SoundManager* soundManager() const;
 
  private:
-  void steer(float h);
+  void steer(float h, bool byKey, float dt);
   void updateNitro(float dt);
   void updateStuck(float dt);
   void partFromOtherCars();
   void updateLost(float dt);
 
   DriveInput command;  // this frame's steering after the dead zone, for the physics steps
+  float keySteer = 0;  // the keys' steering as it ramps, -1..1
   bool brakeKeyHeld = false;
   bool nitroKeyHeld = false;
 };

@@ -31,12 +31,36 @@ TEST_F(DriveKeys, SteeringComesFromKeysStickOrTilt) {
   };
   for (const auto& c : cases) {
     input = InputFrame{};
+    frames(10);  // back to the centre
     if (c.key != KeyCode::None) input.key(c.key) = true;
     input.leftStickX = c.stick;
     input.acceleration.x = c.tilt;
-    frames(1);
+    frames(15);  // long enough for a key to reach full lock
     EXPECT_FLOAT_EQ(car->Axis(), c.axis) << static_cast<int>(c.key) << " " << c.stick << " " << c.tilt;
   }
+}
+
+TEST_F(DriveKeys, KeySteeringRampsInAndRecentresLikeAStick) {
+  // 0.02 s frames: full lock takes 0.25 s, the way back 0.15 s.
+  input.key(KeyCode::RightArrow) = true;
+  frames(1);
+  EXPECT_NEAR(car->Axis(), 0.08f, 1e-3f) << "a tap is a small correction";
+  frames(5);
+  EXPECT_NEAR(car->Axis(), 0.48f, 1e-3f);
+  frames(7);
+  EXPECT_FLOAT_EQ(car->Axis(), 1.0f);
+  // Straight across to the other side: through the centre at the centring rate.
+  input.key(KeyCode::RightArrow) = false;
+  input.key(KeyCode::LeftArrow) = true;
+  frames(5);
+  EXPECT_NEAR(car->Axis(), 1.0f - 5 * 0.02f / 0.15f, 1e-3f);
+  input = InputFrame{};
+  frames(8);
+  EXPECT_FLOAT_EQ(car->Axis(), 0.0f) << "let go, it comes back to the centre";
+  // The stick is already proportional: it steers as it is, at once.
+  input.leftStickX = 0.7f;
+  frames(1);
+  EXPECT_FLOAT_EQ(car->Axis(), 0.7f);
 }
 
 TEST_F(DriveKeys, SensitivitySetsTheTiltDeadZone) {
