@@ -1,4 +1,5 @@
 // The frame loop's own cost: 1,000 objects with 3 components each, no physics or drawing.
+// Budget: 50 us a frame (about 25 us on the shared development machine).
 #include <benchmark/benchmark.h>
 
 #include "platform/core/engine.h"

@@ -1,8 +1,11 @@
-// Navigation budgets: building the mesh of a 4 km loop (300 ms), and one crowd update of six
-// agents with the player's car as an obstacle (0.05 ms).
+// Navigation budgets: building the mesh of a 4 km loop (60 ms; about 35 ms on the shared
+// development machine), reading the same mesh back from the disk cache (5 ms), and one crowd
+// update of six agents with the player's car as an obstacle (0.05 ms). The crowd moves once
+// per 0.02 s fixed step, so a race spends at most 2.5 ms of each second in it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -56,6 +59,27 @@ void NavMeshBuildOfA4kmLoop(benchmark::State& state) {
   Engine::instance().reset();
 }
 BENCHMARK(NavMeshBuildOfA4kmLoop)->Unit(benchmark::kMillisecond);
+
+void NavMeshLoadOfA4kmLoopFromDisk(benchmark::State& state) {
+  NavMeshBuildInput input = loop();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "circuitsix-navigation-bench";
+  std::filesystem::remove_all(folder);
+  NavigationWorld::setCacheDirectory(folder.string());
+  Engine::instance().reset();
+  Engine::instance().loadSceneNow("Bench", nullptr);
+  NavigationWorld& nav = Engine::instance().scene().system<NavigationWorld>();
+  NavigationWorld::clearCache();
+  nav.build(input);  // writes the file
+  for (auto _ : state) {
+    NavigationWorld::clearCache();
+    benchmark::DoNotOptimize(nav.build(input));
+  }
+  if (!nav.lastBuildWasLoaded()) state.SkipWithError("the mesh was built, not read back");
+  NavigationWorld::setCacheDirectory("");
+  std::filesystem::remove_all(folder);
+  Engine::instance().reset();
+}
+BENCHMARK(NavMeshLoadOfA4kmLoopFromDisk)->Unit(benchmark::kMillisecond);
 
 void CrowdUpdateOfSixAgents(benchmark::State& state) {
   Engine::instance().reset();

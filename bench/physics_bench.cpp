@@ -1,5 +1,6 @@
 // One physics step of a race: the player's car on four wheels, five opponents moved as
-// kinematic bodies and a 4 km road of 50 000 triangles. Budget: 0.1 ms a step.
+// kinematic bodies and a 4 km road of 50 000 triangles. Budget: 0.1 ms a step (about 20 us
+// on the shared development machine).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // How fast a whole race simulates headless, as `circuitsix --headless` runs it: a 2-lap quick
 // race on HANOI with five opponents, the autopilot at the wheel, from the scene load to the
 // verdict, at the driver's fixed 1/60 s frames. The counter sim_seconds_per_second is game
-// seconds per wall second; a 2-lap race should run at least 100 times faster than real time.
+// seconds per wall second; a 2-lap race should run at least 400 times faster than real time
+// inside the loop (the goal for the whole process, load included, is 1,000 times).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

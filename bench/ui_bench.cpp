@@ -1,6 +1,9 @@
 // Cost of the retained UI with 200 widgets per frame: headless (layout, animators, hit test)
 // and drawn under GL (Mesa's llvmpipe under Xvfb); and one HUD-like pass of the immediate-mode
-// GUI. The GL cases skip themselves when no display can be opened.
+// GUI. The GL cases skip themselves when no display can be opened. Budgets: 0.1 ms a
+// headless frame of the 200 widgets; drawn at 800x480, 2 ms of the main thread's time (the
+// menu's frame is held to the display's rate, so this is what an idle menu costs); the HUD's
+// pass 0.5 ms of the main thread.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -6,6 +6,7 @@
 
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -160,7 +162,8 @@ bool save(const dtNavMesh& mesh, std::uint64_t inputHash, const std::string& pat
   std::error_code ec;
   const std::filesystem::path target(path);
   std::filesystem::create_directories(target.parent_path(), ec);
-  const std::filesystem::path temporary = target.string() + ".part";
+  // Named for this process: two games building the same mesh never write into one file.
+  const std::filesystem::path temporary = target.string() + "." + std::to_string(getpid()) + ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
