@@ -59,4 +59,5 @@ void MenuRenderer::onGUI() {
   }
   if (playMenu) playMenu->render();
   if (infoRenderer) infoRenderer->render();
+  firstRaceHint.render(Game::GameState() == GAME_STATE::START || !game ? 0.0f : game->DeltaTime());
 }

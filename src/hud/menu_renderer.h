@@ -7,6 +7,7 @@
 // standings the race wrote since the last pass, and makes the panels once the race has its cars.
 #include <memory>
 
+#include "hud/first_race_hint.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/gui/font.h"
@@ -65,6 +66,7 @@ class MenuRenderer : public Component {
   void followRace();
 
   std::unique_ptr<InfoRenderer> infoRenderer;
+  FirstRaceHint firstRaceHint;
   const CarManager* panelsCarManager = nullptr;  // the car manager the panels were made over
   int standingsRead = 0;                         // RaceStandings::updates last taken
   bool isWrongWay = false;
