@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 std::string& gameBinary() {
@@ -41,6 +42,11 @@ RaceRun runRace(const std::string& args) {
   if (!mkdtemp(pattern.data())) return {};
   const std::filesystem::path dataDir = pattern;
   RaceRun run = runCommand(gameCommand(dataDir, args) + " 2>/dev/null");
+  if (std::ifstream file(dataDir / "log.txt"); file) {
+    std::ostringstream text;
+    text << file.rdbuf();
+    run.log = text.str();
+  }
   std::error_code ignored;
   std::filesystem::remove_all(dataDir, ignored);
   return run;

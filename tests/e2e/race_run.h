@@ -9,6 +9,7 @@ struct RaceRun {
   int exitCode = -1;
   nlohmann::json summary;  // null when the run printed no summary
   std::string output;      // everything it wrote to stdout
+  std::string log;         // the run's log.txt
 };
 
 // The game binary the tests run (the first argument of the test program).
