@@ -7,6 +7,7 @@
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/pointer.h"
@@ -42,7 +43,10 @@ RunResult runHeadless(const Options& options) {
     SceneManager::endFrame();
     if (engine.sceneLoadCount() != loadsBefore) Pointer::reset();
     result.frames++;
-    if (result.frames == 1) result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+    if (result.frames == 1) {
+      result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+      Debug::log("first frame done " + std::to_string(result.firstFrameSeconds) + " s after the start");
+    }
     if (runShouldStop(options, result.frames)) break;
   }
   result.timedOut = !Engine::instance().quitRequested() && runHitGameTimeCap(options);

@@ -189,7 +189,10 @@ RunResult runWindowed(const Options& options, std::string& error) {
     bool stop = !running || runShouldStop(options, result.frames);
     if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
     SDL_GL_SwapWindow(w.window);
-    if (result.frames == 1) result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+    if (result.frames == 1) {
+      result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+      Debug::log("first frame done " + std::to_string(result.firstFrameSeconds) + " s after the start");
+    }
     if (startReached(options)) SafeStart::succeeded();
     if (!uncapped) limiter.wait();
     Ads::dispatchCallbacks();

@@ -12,6 +12,7 @@
 #include "content/world/world_data.h"
 #include "content/world/world_textures.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/physics/collider.h"
@@ -112,6 +113,7 @@ RaceWorld buildRaceWorld(Scene& scene, int mapNumber) {
   // The race spawns its cars from the templates as it starts.
   registerCarTemplates();
   std::shared_ptr<const StaticWorld> world = staticWorld(mapNumber);
+  Debug::log("static world of map " + std::to_string(mapNumber) + " ready");  // a load stage, for the log's timestamps
   return assemble(scene, WorldData::map(mapNumber), *world);
 }
 

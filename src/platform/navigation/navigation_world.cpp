@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -251,7 +252,13 @@ bool NavigationWorld::build(const NavMeshBuildInput& input) {
   w.crowd.reset();
   w.query.reset();
   w.mesh.reset();
+  const auto started = std::chrono::steady_clock::now();
   auto mesh = NavMeshCache::get(input, w.source);
+  // The log's timestamps show the load's stages; this is one of the longer ones.
+  static const char* const how[] = {"built", "reused", "read from the cache"};
+  Debug::log(std::string("navigation mesh ") + how[static_cast<int>(w.source)] + " in " +
+             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()) +
+             " ms");
   if (!mesh) return false;
 
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());

@@ -60,7 +60,8 @@ TEST_F(NavMeshDiskCacheTest, ALaterRunReadsTheMeshBackAndItRoutesTheSame) {
   nextRun();
   ASSERT_TRUE(nav().build(road));
   EXPECT_TRUE(nav().lastBuildWasLoaded());
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(logged("navigation mesh read from the cache"));
+  EXPECT_FALSE(logged("building it again"));
   EXPECT_FLOAT_EQ(nav().pathLength(onRing(kRing, 0), onRing(kRing, 170)), built);
   EXPECT_TRUE(agent("Enemy_1", onRing(kRing, 0), 30).setDestination(onRing(kRing, 90)));
 }
