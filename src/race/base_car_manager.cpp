@@ -260,12 +260,22 @@ void BaseCarManager::respawnPlayerCar() {
   if (Physics::raycast({at.x, above, at.z}, Vector3::down(), 2 * kRespawnSearch, ground, 1 << VehicleLayers::DEFAULT))
     if (const CarData* data = player->getComponent<CarData>()) at.y = ground.point.y + data->standingHeight();
   player->transform().setPosition(at);
+  lastRespawnPoint = at;
   const Vector3 along = n - c;
   if (along.sqrMagnitude() > 0) player->transform().setRotation(Quaternion::lookRotation(along));
   if (auto* body = player->getComponent<Rigidbody>()) {
     body->setVelocity(Vector3::zero());
     body->setAngularVelocity(Vector3::zero());
   }
+}
+
+bool BaseCarManager::isAtRespawnPoint(const Vector3& carPosition) const {
+  // Straight after a respawn the car stands still; a car that drove out of a trigger is past
+  // its edge, further than this from any point it was put down inside it.
+  constexpr float kRespawnPointRadius = 1.5f;
+  if (!lastRespawnPoint) return false;
+  const Vector3 d = carPosition - *lastRespawnPoint;
+  return d.x * d.x + d.z * d.z < kRespawnPointRadius * kRespawnPointRadius;
 }
 
 PathChangingController* BaseCarManager::playerPathChanger() const {

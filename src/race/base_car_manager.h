@@ -4,6 +4,7 @@
 // creates one progress record and one standings entry per car, starts them all at the end of
 // the countdown and puts the player's car back on the track on request.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ class BaseCarManager {
   void startCar();
   Transform* getCameraPathTarget() const;
   void respawnPlayerCar();
+  // The player's car stands where the last respawn put it: a trigger it was moved out of has
+  // seen a jump, not a drive, and must not change the path the car follows.
+  bool isAtRespawnPoint(const Vector3& carPosition) const;
 
   // The side path the player's car is on (pathChanger of its controller); nullptr on the
   // main path or when there is no player's controller.
@@ -81,4 +85,5 @@ class BaseCarManager {
   GameObject* spawnEnemyCar(int j, int templateId);
   // Without a controller of its own the manager keeps the player's path changer here.
   PathChangingController* ownPathChanger = nullptr;
+  std::optional<Vector3> lastRespawnPoint;
 };

@@ -62,11 +62,21 @@ void CarInfo::updateOnSidePath(const Vector3& position) {
   const Path& main = *pathList[0];
   const Path& side = *usableSidePath(pathList, pathChanger);
   const int n = side.count();
-  if (!side.isValidWaypointIndex(nextWaypoint)) nextWaypoint = 0;
-  if (side.isReachWaypoint(position, nextWaypoint)) nextWaypoint = (nextWaypoint + 1) % n;
-  const Vector3 next = side.waypointPosition(nextWaypoint);
   // A join point outside the main path would log and count as 0; measure from the line then.
   const int join = main.isValidWaypointIndex(pathChanger->outWaypointID) ? pathChanger->outWaypointID : 0;
+  if (!side.isValidWaypointIndex(nextWaypoint)) nextWaypoint = 0;
+  if (side.isReachWaypoint(position, nextWaypoint)) {
+    if (nextWaypoint == n - 1) {
+      // The end of the side path is the join: from here the car is on the main path again.
+      // Wrapping to the side path's first waypoint would send it back the whole side path.
+      if (game && game->carManager) game->carManager->setPlayerPathChanger(nullptr);
+      nextWaypoint = join;
+      updateOnMainPath(position, true);
+      return;
+    }
+    nextWaypoint += 1;
+  }
+  const Vector3 next = side.waypointPosition(nextWaypoint);
   remainingDistance = Vector3::distance(position, next) + side.getDistance(nextWaypoint, n - 1, 0) +
                       main.getDistance(join, 0, numberRaces);
   direction = next - side.waypointPosition(side.getPreviousWaypoint(nextWaypoint));

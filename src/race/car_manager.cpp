@@ -127,8 +127,10 @@ void CarManager::changePath(bool isSameDirection, PathChangingController* pcc) {
     Path* side = game && game->map ? game->map->pathAt(pcc->subPathID) : nullptr;
     setPlayerPathChanger(pcc);
     player->setNextWaypoint(side && side->count() > 0 ? side->count() - 1 : 0);
-  } else {
+  } else if (playerPathChanger()) {
     setPlayerPathChanger(nullptr);
     player->setNextWaypoint(pcc->inWaypointID);
   }
+  // Already on the main path, "back on the main path" keeps the waypoint it counts: the end of
+  // the side path may have handed the car back, and it may have passed inWaypointID since.
 }

@@ -39,6 +39,8 @@ void PathChangingController::onTriggerExit(Collider& other) {
 void PathChangingController::carLeft(GameObject& carRoot) {
   if (carRoot.layer() != PLAYER_LAYER) return;
   if (!game || !game->carManager) return;
+  // A respawn moved the car out of the volume; the path it follows is the one it was put on.
+  if (game->carManager->isAtRespawnPoint(carRoot.transform().position())) return;
   const bool isSameDirection = Vector3::dot(carRoot.transform().forward(), direction) < 0;
   game->carManager->changePath(isSameDirection, this);
 }

@@ -1,3 +1,5 @@
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "race/path_changing_controller.h"
 #include "race_fixture.h"
 
@@ -127,19 +129,22 @@ class SidePathTest : public CarInfoTest {
 };
 
 TEST_F(SidePathTest, ChangePathTable) {
-  const struct { bool same; bool brake; bool onSide; int next; } cases[] = {
-      {true, false, true, 1},   // onto the side path, heading for its second waypoint
-      {false, true, true, 3},   // reversing in from its far end: its last waypoint
-      {true, true, false, 0},   // back on the main path at inWaypointID
-      {false, false, false, 0},
+  const struct { bool fromSide; bool same; bool brake; bool onSide; int next; } cases[] = {
+      {false, true, false, true, 1},   // onto the side path, heading for its second waypoint
+      {false, false, true, true, 3},   // reversing in from its far end: its last waypoint
+      {true, true, true, false, 0},    // back on the main path at inWaypointID
+      {true, false, false, false, 0},
+      // Already on the main path: the waypoint it counts stands (it may be past inWaypointID).
+      {false, true, true, false, 2},
+      {false, false, false, false, 2},
   };
   for (const auto& c : cases) {
-    manager->setPlayerPathChanger(nullptr);
+    manager->setPlayerPathChanger(c.fromSide ? pcc : nullptr);
     player->setNextWaypoint(2);
     manager->isBrake = c.brake;
     manager->changePath(c.same, pcc);
-    EXPECT_EQ(manager->playerPathChanger() == pcc, c.onSide) << c.same << c.brake;
-    EXPECT_EQ(player->NextWaypoint(), c.next) << c.same << c.brake;
+    EXPECT_EQ(manager->playerPathChanger() == pcc, c.onSide) << c.fromSide << c.same << c.brake;
+    EXPECT_EQ(player->NextWaypoint(), c.next) << c.fromSide << c.same << c.brake;
   }
 }
 
@@ -158,6 +163,102 @@ TEST_F(SidePathTest, SidePathCountsNoLapAndMeasuresToItsJoin) {
   driveTo(*player, {-2, 0, 5});
   driveTo(*player, {0, 0, 0});  // crossing the main path's line while on the side path
   EXPECT_EQ(player->NumberRaces(), 0);
+  // Nor does the side path's own first waypoint count one.
+  manager->setPlayerPathChanger(pcc);
+  player->setNextWaypoint(0);
+  driveTo(*player, {10, 0, -2});
+  EXPECT_EQ(player->NumberRaces(), 0);
+  EXPECT_EQ(player->NextWaypoint(), 1);
+}
+
+TEST_F(SidePathTest, TheEndOfTheSidePathHandsTheCarBackAtTheJoinWithoutAJump) {
+  pcc->start();
+  manager->changePath(true, pcc);
+  for (const Vector3& p : {Vector3{5, 0, -6}, Vector3{0, 0, -6}, Vector3{-1, 0, -0.5f}}) driveTo(*player, p);
+  const float before = player->RemainingDistance();
+  player->car->setRotation(Quaternion::lookRotation({-2, 0, 11}));  // along the side path's end
+  driveTo(*player, {-2, 0, 5});  // its last waypoint, beside main waypoint 1 (the join)
+  EXPECT_EQ(manager->playerPathChanger(), nullptr);
+  EXPECT_EQ(player->NextWaypoint(), 1);
+  EXPECT_LT(player->RemainingDistance(), before);  // no way back round the side path
+  EXPECT_FALSE(player->isWrongWay());
+  // Leaving the end trigger afterwards keeps the waypoint the record has reached since.
+  driveTo(*player, {0, 0, 10});
+  ASSERT_EQ(player->NextWaypoint(), 2);
+  manager->changePath(false, pcc);
+  EXPECT_EQ(player->NextWaypoint(), 2);
+  // Laps count again on the main path.
+  const int laps = player->NumberRaces();
+  for (int i : {2, 3, 0}) driveTo(*player, square()[static_cast<size_t>(i)]);
+  EXPECT_EQ(player->NumberRaces(), laps - 1);
+}
+
+// The side path's start trigger as a physics volume, and cars whose collider is a child of
+// their root, as the spawned cars are.
+class SidePathTriggerTest : public SidePathTest {
+ protected:
+  void SetUp() override {
+    SidePathTest::SetUp();
+    game->setEnabled(false);  // frames run, but the race keeps the adopted cars
+    pcc->transform().setPosition({7.5f, 0, -4});
+    pcc->gameObject().addComponent<BoxCollider>(Vector3::zero(), Vector3{4, 4, 4}).setTrigger(true);
+    pcc->start();
+    giveBody(*manager->carList[0], 0);
+  }
+  static void giveBody(GameObject& car, int shellLayer) {
+    Rigidbody& body = car.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    GameObject& shell = car.scene().createObject("Shell", &car.transform());
+    shell.setLayer(shellLayer);
+    shell.addComponent<BoxCollider>(Vector3::zero(), Vector3{2, 1, 4});
+  }
+  // Puts the car in the trigger facing along the side path, as a car driving into it does.
+  void standInTrigger(GameObject& car) {
+    car.transform().setPosition({7.5f, 0, -4});
+    car.transform().setRotation(Quaternion::lookRotation({-5, 0, -4}));
+    frames(3);
+  }
+};
+
+TEST_F(SidePathTriggerTest, ATriggerExitIsReadFromTheCarsRoot) {
+  // An opponent whose collider sits on the player's layer switches nothing.
+  GameObject& enemy = makeCar("Enemy_9", {}, 10);
+  giveBody(enemy, 11);
+  standInTrigger(enemy);
+  enemy.transform().setPosition({0, 0, -12});
+  frames(3);
+  EXPECT_EQ(manager->playerPathChanger(), nullptr);
+  // The player's car, its collider on layer 0, drives out along the side path.
+  GameObject& car = *manager->carList[0];
+  standInTrigger(car);
+  EXPECT_EQ(manager->playerPathChanger(), nullptr);  // entering changes nothing
+  car.transform().setPosition({2, 0, -9});
+  frames(3);
+  EXPECT_EQ(manager->playerPathChanger(), pcc);
+  EXPECT_EQ(player->NextWaypoint(), 1);
+}
+
+TEST_F(SidePathTriggerTest, ARespawnInsideATriggerKeepsThePathTheCarFollows) {
+  GameObject& car = *manager->carList[0];
+  standInTrigger(car);
+  player->setNextWaypoint(3);
+  manager->respawnPlayerCar();  // to the main path, between waypoints 2 and 3: out of the box
+  EXPECT_EQ(car.transform().position(), (Vector3{10, 2, 5}));
+  frames(3);
+  EXPECT_EQ(manager->playerPathChanger(), nullptr);
+  EXPECT_EQ(player->NextWaypoint(), 3);
+  // The lap goes on counting from where the car was put.
+  const int laps = player->NumberRaces();
+  for (int i : {3, 0}) driveTo(*player, square()[static_cast<size_t>(i)]);
+  EXPECT_EQ(player->NumberRaces(), laps - 1);
+
+  // On the side path a respawn keeps it on the side path.
+  manager->changePath(true, pcc);
+  driveTo(*player, {5, 0, -6});
+  standInTrigger(car);
+  manager->respawnPlayerCar();
+  frames(3);
+  EXPECT_EQ(manager->playerPathChanger(), pcc);
 }
 
 TEST_F(SidePathTest, ControllerDirectionAtEachEndOfTheSidePath) {
