@@ -141,7 +141,7 @@ struct NeonData {
 };
 
 struct PropData {
-  std::string kind;   // "tree", "palm", "cactus", "rock", "lamp", "lantern"
+  std::string kind;   // "tree", "palm", "cactus", "rock", "lamp", "lantern", "cab"
   float density = 0;  // per 100 units of roadside, each side
   float setback = 0;  // from the barrier
   Color color{0, 0, 0, 0};  // leaves, stone or skin; alpha 0 takes the kind's own

@@ -1,4 +1,4 @@
-// Roadside props: trees, palms, cacti, rocks, street lamps and lantern posts.
+// Roadside props: trees, palms, cacti, rocks, street lamps, lantern posts and parked cabs.
 #include <algorithm>
 #include <cmath>
 
@@ -96,6 +96,26 @@ void lantern(SceneryContext& c, const RoadsideSpot& spot, const Vector3& at) {
   g.box({0, 3.25f, 1.1f}, {0.12f, 0.2f, 0.12f});
 }
 
+// A yellow cab parked along the kerb, its length with the road.
+void cab(SceneryContext& c, const RoadsideSpot& spot, const Vector3& at, const PropData& prop) {
+  MeshWriter w = c.batch.at(c.materials.painted, at);
+  w.setTransform(placement(at, spot.facingRoadYaw));
+  w.setColor({0.06f, 0.06f, 0.07f, 1});
+  for (float x : {-1.4f, 1.4f})
+    for (float z : {-0.85f, 0.85f}) w.box({x, 0.33f, z}, {0.66f, 0.66f, 0.25f});
+  w.setColor(jitter(c.rng, colorOr(prop, {0.96f, 0.74f, 0.08f, 1}), 0.05f));
+  w.box({0, 0.75f, 0}, {4.5f, 0.7f, 1.8f});
+  w.box({-0.2f, 1.35f, 0}, {2.3f, 0.55f, 1.65f});
+  MeshWriter glass = c.batch.at(c.materials.glass, at);
+  glass.setTransform(placement(at, spot.facingRoadYaw));
+  glass.setColor({0.12f, 0.14f, 0.18f, 1});
+  glass.box({-0.2f, 1.35f, 0}, {2.32f, 0.4f, 1.67f}, 0, MeshWriter::SIDES);
+  MeshWriter sign = c.batch.at(c.materials.glow, at);
+  sign.setTransform(placement(at, spot.facingRoadYaw));
+  sign.setColor({1.0f, 0.95f, 0.8f, 1});
+  sign.box({-0.2f, 1.75f, 0}, {0.7f, 0.25f, 0.3f});
+}
+
 }  // namespace
 
 void buildProps(SceneryContext& c) {
@@ -107,7 +127,10 @@ void buildProps(SceneryContext& c) {
       const float offset = barrierOuter + std::max(prop.setback, 0.3f) + 0.4f;
       Vector3 at = spot.roadPoint + spot.outward * offset;
       const bool small = prop.kind == "lamp" || prop.kind == "lantern";
-      Vector2 half = small ? Vector2{0.4f, 0.4f} : prop.kind == "rock" ? Vector2{2.0f, 2.0f} : Vector2{1.2f, 1.2f};
+      Vector2 half = small                ? Vector2{0.4f, 0.4f}
+                     : prop.kind == "rock" ? Vector2{2.0f, 2.0f}
+                     : prop.kind == "cab"  ? Vector2{2.4f, 1.0f}
+                                           : Vector2{1.2f, 1.2f};
       // Props may stand on the pavement, but behind the barrier of every road near them.
       const float behindBarrier = barrierOuter - c.map.halfWidth(spot.road) + 0.2f + (small ? 0.0f : half.x * 0.5f);
       if (c.index.clearance(at, behindBarrier + 1.0f) < behindBarrier) return;
@@ -124,6 +147,7 @@ void buildProps(SceneryContext& c) {
       else if (prop.kind == "rock") rock(c, prop, at, scale);
       else if (prop.kind == "lamp") lamp(c, spot, at);
       else if (prop.kind == "lantern") lantern(c, spot, at);
+      else if (prop.kind == "cab") cab(c, spot, at, prop);
     });
   }
 }

@@ -35,4 +35,21 @@ TEST(WorldLook, PlainBlocksUseNoFacadePicture) {
   EXPECT_TRUE(facadeMaterials(*buildStaticWorld(map)).empty());
 }
 
+TEST(WorldLook, NewYorkParksItsCabsAtTheKerb) {
+  WorldData::setAssetsDirectory(CIRCUITSIX_ASSETS_DIR);
+  const MapData& map = WorldData::map(2);
+  ASSERT_EQ(map.name, "newyork");
+  auto yellowVertices = [](const StaticWorld& world) {
+    int n = 0;
+    for (const WorldPiece& piece : world.pieces)
+      for (const Color& c : piece.mesh->data().colors) n += c.r > 0.85f && c.g > 0.6f && c.g < 0.85f && c.b < 0.15f;
+    return n;
+  };
+  MapData noCabs = map;
+  std::erase_if(noCabs.look.props, [](const PropData& p) { return p.kind == "cab"; });
+  ASSERT_LT(noCabs.look.props.size(), map.look.props.size()) << "the map parks cabs";
+  EXPECT_GT(yellowVertices(*staticWorld(2)), 20 * yellowVertices(*buildStaticWorld(noCabs)) + 100);
+}
+
 }  // namespace
+
