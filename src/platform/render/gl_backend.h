@@ -51,9 +51,9 @@ struct DrawItem {
   float nearestDistance;  // from the camera to the nearest point of the bounds, for the opaque ones
 };
 
-struct Renderer::Backend_ {
-  Backend_();
-  ~Backend_();
+struct Renderer::GlBackend {
+  GlBackend();
+  ~GlBackend();
 
   gl_shaders::LitProgram lit;
   gl_shaders::SkyProgram sky;

@@ -26,7 +26,7 @@ void blit(GLuint from, int w, int h, GLuint to, int x, int y) {
 }
 }  // namespace
 
-void Renderer::Backend_::applyEffects(Camera& camera, GLuint sourceTexture, int width, int height,
+void Renderer::GlBackend::applyEffects(Camera& camera, GLuint sourceTexture, int width, int height,
                                       GLuint destination, int destX, int destY) {
   const GlowEffect* glow = appliedEffect<GlowEffect>(camera);
   const MotionBlurEffect* motion = appliedEffect<MotionBlurEffect>(camera);
@@ -126,7 +126,7 @@ void Renderer::Backend_::applyEffects(Camera& camera, GLuint sourceTexture, int 
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
-void Renderer::Backend_::pruneBlurHistories() {
+void Renderer::GlBackend::pruneBlurHistories() {
   // A history not drawn for a few frames belongs to an effect that was disabled or destroyed.
   for (auto& h : blurHistories)
     if (h.lastFrame < frame - 2) h.target.free();

@@ -81,7 +81,7 @@ bool isIdentity(const Matrix4x4& m) {
 
 }  // namespace
 
-void Renderer::Backend_::collectSurfaces(const ViewSetup& view) {
+void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
   opaqueItems.clear();
   transparentItems.clear();
   const auto planes = frustumPlanes(view.viewProj);
@@ -124,7 +124,7 @@ void Renderer::Backend_::collectSurfaces(const ViewSetup& view) {
             [](const DrawItem& a, const DrawItem& b) { return a.distanceSq > b.distanceSq; });
 }
 
-void Renderer::Backend_::drawSurfaces(const ViewSetup& view, bool transparent) {
+void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) {
   const std::vector<DrawItem>& items = transparent ? transparentItems : opaqueItems;
   if (items.empty() || !lit.id) return;
   const RenderSettings& look = RenderSettings::of(*view.scene);
@@ -218,7 +218,7 @@ void Renderer::Backend_::drawSurfaces(const ViewSetup& view, bool transparent) {
   glEnable(GL_CULL_FACE);
 }
 
-void Renderer::Backend_::drawSky(const ViewSetup& view) {
+void Renderer::GlBackend::drawSky(const ViewSetup& view) {
   if (!sky.id || !gl_resources::prepareMesh(*skyDome)) return;
   const RenderSettings& look = RenderSettings::of(*view.scene);
   glUseProgram(sky.id);

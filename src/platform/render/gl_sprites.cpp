@@ -56,7 +56,7 @@ void addQuad(std::vector<SpriteVertex>& out, const Vector3& c, const Vector3& r,
 
 }  // namespace
 
-void Renderer::Backend_::drawSprites(const ViewSetup& view) {
+void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
   if (!sprite.id) return;
   std::vector<Batch> batches;
   const unsigned mask = view.camera->cullingMask;

@@ -81,7 +81,7 @@ Renderer::Renderer(Backend backend) : backend_(backend) {
   g_active = this;
   if (backend_ == Backend::OpenGL) {
     g_liveGeneration = ++g_generation;
-    gl_ = std::make_unique<Backend_>();
+    gl_ = std::make_unique<GlBackend>();
     gl_->stats = &stats_;
   }
 }
@@ -232,7 +232,7 @@ void GlTarget::free() {
 
 // [SECTION] Backend
 
-Renderer::Backend_::Backend_() {
+Renderer::GlBackend::GlBackend() {
   lit = gl_shaders::makeLit();
   sky = gl_shaders::makeSky();
   sprite = gl_shaders::makeSprite();
@@ -247,7 +247,7 @@ Renderer::Backend_::Backend_() {
   skyDome = std::make_unique<Mesh>(makeSkyDome());
 }
 
-Renderer::Backend_::~Backend_() {
+Renderer::GlBackend::~GlBackend() {
   // The shared textures were uploaded under this context; free them while it is current.
   gl_resources::freeTexture(white->gpuTexture());
   gl_resources::freeTexture(softSpot->gpuTexture());
@@ -264,13 +264,13 @@ Renderer::Backend_::~Backend_() {
     if (p) glDeleteProgram(p);
 }
 
-void Renderer::Backend_::drawFullScreen(GLuint program) {
+void Renderer::GlBackend::drawFullScreen(GLuint program) {
   glUseProgram(program);
   glBindVertexArray(emptyVertexArray);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void Renderer::Backend_::drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height) {
+void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height) {
   // The camera's part of the destination, in GL's bottom-up pixels.
   const Rect& v = camera.viewport;
   int x0 = static_cast<int>(std::lround(std::clamp(v.x, 0.0f, 1.0f) * width));

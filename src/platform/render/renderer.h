@@ -58,10 +58,10 @@ class Renderer {
   // so names from an earlier context are never deleted or drawn. 0 = no context.
   static uint64_t contextGeneration();
 
-  struct Backend_;  // the GL side, defined in the sources
+  struct GlBackend;  // the GL side, defined in the sources
 
  private:
   Backend backend_;
-  std::unique_ptr<Backend_> gl_;
+  std::unique_ptr<GlBackend> gl_;
   FrameStats stats_;
 };
