@@ -115,7 +115,7 @@ void CrowdUpdateOfSixAgents(benchmark::State& state) {
         next[i] = (next[i] + 1) % 3;
         agents[i]->setDestination(points[next[i]]);
       }
-    nav.fixedStep(0.02f);
+    nav.fixedUpdate(0.02f);
   }
   benchmark::DoNotOptimize(agents[0]->transform().position());
   Engine::instance().reset();

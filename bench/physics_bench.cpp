@@ -67,7 +67,7 @@ void PhysicsStepOfARace(benchmark::State& state) {
     opponents.push_back(&o);
   }
   PhysicsWorld& world = scene.system<PhysicsWorld>();
-  for (int i = 0; i < 50; ++i) world.fixedStep(0.02f);
+  for (int i = 0; i < 50; ++i) world.fixedUpdate(0.02f);
 
   long step = 0;
   for (auto _ : state) {
@@ -83,7 +83,7 @@ void PhysicsStepOfARace(benchmark::State& state) {
       player.transform().setRotation(Quaternion::identity());
       rb.setVelocity(Vector3::zero());
     }
-    world.fixedStep(0.02f);
+    world.fixedUpdate(0.02f);
   }
   benchmark::DoNotOptimize(player.transform().position());
   Engine::instance().reset();

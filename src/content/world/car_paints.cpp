@@ -32,7 +32,7 @@ Color CarPaints::sheenColor(const Color& paint) {
   return {k * 0.92f, k * 0.96f, k, 1};
 }
 
-void CarPaints::frameStep(float /*dtSeconds*/) {
+void CarPaints::update(float /*dtSeconds*/) {
   // The race and the garage repaint by "_Color" on the paint; the sheen follows.
   for (size_t i = 0; i < paints_.size(); ++i) sheens_[i]->setColor(sheenColor(paints_[i]->color()));
 }

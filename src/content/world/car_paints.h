@@ -29,7 +29,7 @@ class CarPaints : public SceneSystem {
   // reaches full.
   static Color sheenColor(const Color& paint);
 
-  void frameStep(float dtSeconds) override;
+  void update(float dtSeconds) override;
 
   // The colour a template wears until the race paints it.
   static Color factoryColor(int carName);

@@ -103,13 +103,13 @@ void Scene::runStarts() {
 void Scene::fixedUpdatePhase(float dtSeconds) {
   runStarts();
   CIRCUITSIX_FOR_LIVE(fixedUpdate());
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(dtSeconds);
+  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedUpdate(dtSeconds);
 }
 
 void Scene::updatePhase(float dtSeconds) {
   runStarts();
   CIRCUITSIX_FOR_LIVE(update());
-  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->frameStep(dtSeconds);
+  for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->update(dtSeconds);
 
   // Delayed calls that are due. A call may schedule more; those wait for the next frame.
   std::vector<PendingInvoke> due;

@@ -11,13 +11,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 
-// A per-scene service stepped by the frame loop: physics steps in fixedStep, navigation
-// agents move in frameStep (after the update hooks).
+// A per-scene service stepped by the frame loop with the components: physics steps in
+// fixedUpdate, navigation agents move in update (after the components' update hooks).
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
-  virtual void fixedStep(float /*dtSeconds*/) {}
-  virtual void frameStep(float /*dtSeconds*/) {}
+  virtual void fixedUpdate(float /*dtSeconds*/) {}
+  virtual void update(float /*dtSeconds*/) {}
   // An object is about to be freed; drop every pointer to it and its components.
   virtual void objectDestroyed(GameObject& /*object*/) {}
   virtual void componentDestroyed(Component& /*component*/) {}

@@ -326,7 +326,7 @@ int NavigationWorld::cachedMeshCount() { return NavMeshCache::size(); }
 void NavigationWorld::clearCache() { NavMeshCache::clear(); }
 void NavigationWorld::setCacheDirectory(std::string folder) { NavMeshCache::setFolder(std::move(folder)); }
 
-void NavigationWorld::fixedStep(float dtSeconds) {
+void NavigationWorld::fixedUpdate(float dtSeconds) {
   NavigationWorldImpl& w = *impl_;
   if (!(dtSeconds > 0) || !w.crowd) return;
   std::vector<std::pair<NavAgentRecord*, Vector3>> before;

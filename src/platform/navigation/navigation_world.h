@@ -45,7 +45,7 @@ class NavigationWorld : public SceneSystem {
   // a file that does not match is rebuilt. Empty (the default) keeps them in memory only.
   static void setCacheDirectory(std::string folder);
 
-  void fixedStep(float dtSeconds) override;
+  void fixedUpdate(float dtSeconds) override;
   void componentDestroyed(Component& component) override;
 
   // Called by the navigation components.

@@ -194,7 +194,7 @@ void PhysicsWorld::refresh() { impl_->syncStructure(); }
 
 void PhysicsWorld::structureChanged() { impl_->structureDirty = true; }
 
-void PhysicsWorld::fixedStep(float dtSeconds) {
+void PhysicsWorld::fixedUpdate(float dtSeconds) {
   if (dtSeconds <= 0) return;
   PhysicsWorldImpl& w = *impl_;
   w.syncStructure();

@@ -35,7 +35,7 @@ class PhysicsWorld : public SceneSystem {
   // Brings the world up to date with its components now (done before every step anyway).
   void refresh();
 
-  void fixedStep(float dtSeconds) override;
+  void fixedUpdate(float dtSeconds) override;
   void objectDestroyed(GameObject& object) override;
   void componentDestroyed(Component& component) override;
 

@@ -167,7 +167,7 @@ void UiSystem::handle(const PointerEvent& e) {
   }
 }
 
-void UiSystem::frameStep(float deltaSeconds) {
+void UiSystem::update(float deltaSeconds) {
   if (canvases_.empty()) return;
   std::vector<UiNode> nodes = build();
   for (const UiNode& n : nodes)

@@ -3,7 +3,7 @@
 // animators, turns pointer events into presses, drags and clicks, keeps the keyboard / pad
 // focus, and draws (windowed). Created on first use by a Canvas (scene.system<UiSystem>()).
 //
-// Pointers are handled in the update phase (frameStep); a click goes to the control whose
+// Pointers are handled in the update phase; a click goes to the control whose
 // graphic is topmost under both the press and the release.
 #include <map>
 #include <vector>
@@ -27,7 +27,7 @@ class UiSystem : public SceneSystem {
  public:
   explicit UiSystem(Scene& scene) : scene_(scene) {}
 
-  void frameStep(float deltaSeconds) override;
+  void update(float deltaSeconds) override;
   void componentDestroyed(Component& component) override;
 
   void addCanvas(Canvas& canvas);

@@ -107,7 +107,7 @@ TEST(WorldShapes, CarSheenFollowsThePaintsDarkness) {
   CarPaints paints(scene);
   EXPECT_NEAR(paints.sheen(0)->color().b, CarPaints::sheenColor(CarPaints::factoryColor(0)).b, 1e-6f);
   paints.paint(0)->setColor(Material::kColor, Color::black());
-  paints.frameStep(0.02f);
+  paints.update(0.02f);
   EXPECT_NEAR(paints.sheen(0)->color().b, black, 1e-6f);
   EXPECT_TRUE(paints.sheen(0)->blend == Material::Blend::Additive && paints.sheen(0)->unlit);
 }
