@@ -6,20 +6,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "race/waypoint.h"
 #include "vehicles/waypoint_loop.h"
-
-struct Waypoint {
-  bool useDefault = true;  // use the path's defaultRadius instead of radius
-  float radius = 1;        // world units
-  Vector3 waypointPos;     // world space
-
-  Waypoint() = default;
-  explicit Waypoint(const Vector3& pos) : waypointPos(pos) {}
-
-  bool isReachWaypoint(const Vector3& currentPos) const { return isReachWaypoint(currentPos, radius); }
-  // A distance of exactly r counts as reached.
-  bool isReachWaypoint(const Vector3& currentPos, float r) const;
-};
 
 class Path : public Component, public WaypointLoop {
  public:
@@ -50,23 +38,4 @@ class Path : public Component, public WaypointLoop {
 
  private:
   int selectedWaypoint = 0;
-};
-
-// Base of the components that move an object along a path.
-class PathfindingAgent : public Component {};
-
-// Moves its object along a path at a fixed speed, facing its way.
-class WaypointAgent : public PathfindingAgent {
- public:
-  Path* path = nullptr;
-  float speed = 1;  // world units per second
-  int destinationWaypoint = 0;
-  int currentWaypoint = 0;
-  bool isLooping = true;
-
-  void start() override;
-  void update() override;
-
- private:
-  Vector3 velocity;
 };

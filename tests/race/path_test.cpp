@@ -1,3 +1,4 @@
+#include "race/waypoint_agent.h"
 #include "race_fixture.h"
 
 namespace {
