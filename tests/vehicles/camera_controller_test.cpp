@@ -6,7 +6,7 @@
 
 #include "race/path.h"
 #include "vehicles/camera_controller.h"
-#include "vehicles/scene_effects.h"
+#include "vehicles/effect_controller.h"
 #include "vehicles/vehicle_layers.h"
 #include "vehicle_fixture.h"
 

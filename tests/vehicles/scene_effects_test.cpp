@@ -4,7 +4,9 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
-#include "vehicles/scene_effects.h"
+#include "vehicles/fix_cam.h"
+#include "vehicles/rotate.h"
+#include "vehicles/set_scroll_speed.h"
 #include "vehicle_fixture.h"
 
 using SceneEffects = VehicleTest;

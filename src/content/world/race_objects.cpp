@@ -12,7 +12,7 @@
 #include "race/map.h"
 #include "race/path.h"
 #include "race/path_changing_controller.h"
-#include "vehicles/scene_effects.h"
+#include "vehicles/rotate.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "race/game.h"
 #include "race/path.h"
 #include "vehicles/camera_controller.h"
-#include "vehicles/scene_effects.h"
+#include "vehicles/effect_controller.h"
 #include "vehicles/sound_manager.h"
 
 namespace {

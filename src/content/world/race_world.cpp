@@ -21,7 +21,7 @@
 #include "race/game.h"
 #include "race/map.h"
 #include "race/drive_watcher.h"
-#include "vehicles/scene_effects.h"
+#include "vehicles/set_scroll_speed.h"
 #include "vehicles/vehicle_layers.h"
 
 namespace {
