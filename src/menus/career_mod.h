@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/career_carousel.h"
+#include "menus/map_carousel.h"
 #include "race/game_data.h"
 
 class AudioSource;

@@ -19,7 +19,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "race/autopilot_line.h"
+#include "race/racing_line.h"
 
 class CarManager;
 class GameObject;

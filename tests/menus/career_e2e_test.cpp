@@ -4,7 +4,7 @@
 
 #include "career_fixture.h"
 #include "menus/career_mod.h"
-#include "shop/buy_screen.h"
+#include "shop/buy.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
-#include "shop/buy_screen.h"
-#include "shop/showroom_screen.h"
+#include "shop/buy.h"
+#include "shop/show_room.h"
 
 namespace {
 

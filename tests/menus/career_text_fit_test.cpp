@@ -4,8 +4,8 @@
 
 #include "career_fixture.h"
 #include "menus/career_mod.h"
-#include "shop/buy_screen.h"
-#include "shop/showroom_screen.h"
+#include "shop/buy.h"
+#include "shop/show_room.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "content/screens/race_panels.h"
 #include "flow_fixture.h"
-#include "menus/lose_screen.h"
+#include "menus/game_over_menu.h"
 #include "menus/pause_menu.h"
-#include "menus/win_screen.h"
+#include "menus/level_complete.h"
 #include "race/base_car_manager.h"
 #include "race/car_manager.h"
 #include "race/map.h"

@@ -5,7 +5,7 @@
 #include "career_fixture.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "shop/showroom_screen.h"
+#include "shop/show_room.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "race/autopilot.h"
-#include "race/autopilot_line.h"
+#include "race/racing_line.h"
 #include "race_fixture.h"
 
 namespace {

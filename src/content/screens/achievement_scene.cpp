@@ -5,7 +5,7 @@
 #include "content/art/art_library.h"
 #include "content/screens/career_layout.h"
 #include "content/screens/career_screens.h"
-#include "menus/achievement_screen.h"
+#include "menus/achievement.h"
 #include "menus/loading_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"

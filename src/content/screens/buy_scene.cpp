@@ -13,7 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shop/buy_screen.h"
+#include "shop/buy.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "content/screens/career_layout.h"
 
-#include "menus/career_carousel.h"
+#include "menus/map_carousel.h"
 #include "menus/show_or_hide_later.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/animator.h"

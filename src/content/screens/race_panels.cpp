@@ -5,9 +5,9 @@
 
 #include "content/screens/flow_widgets.h"
 #include "menus/loading_screen.h"
-#include "menus/lose_screen.h"
+#include "menus/game_over_menu.h"
 #include "menus/pause_menu.h"
-#include "menus/win_screen.h"
+#include "menus/level_complete.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

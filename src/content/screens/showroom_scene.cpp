@@ -20,7 +20,7 @@
 #include "platform/ui/ui_rect.h"
 #include "profile/user_profile.h"
 #include "race/game_data.h"
-#include "shop/showroom_screen.h"
+#include "shop/show_room.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The garage with the race's car templates: the car shown, buying, upgrading, painting, the
 // coin grants and windows, and what the profile keeps.
-#include "shop/showroom_screen.h"
+#include "shop/show_room.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menus/achievement_screen.h"
+#include "menus/achievement.h"
 
 #include "menus/loading_screen.h"
 #include "menus/menu_focus.h"

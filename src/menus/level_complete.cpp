@@ -1,4 +1,4 @@
-#include "menus/win_screen.h"
+#include "menus/level_complete.h"
 
 #include "platform/core/time.h"
 #include "platform/scene/scene_manager.h"

@@ -1,4 +1,4 @@
-#include "menus/career_carousel.h"
+#include "menus/map_carousel.h"
 
 #include "menus/show_or_hide_later.h"
 #include "platform/core/game_object.h"

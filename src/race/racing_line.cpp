@@ -2,7 +2,7 @@
 // every sample, and each sample then moved sideways so that its curvature becomes the average
 // of its neighbours' (weighted by distance), coarse spacings first, finer ones after. That
 // spreads every bend over as much road as there is, which is what lets a car carry speed.
-#include "race/autopilot_line.h"
+#include "race/racing_line.h"
 
 #include <algorithm>
 #include <cmath>

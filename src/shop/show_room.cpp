@@ -1,4 +1,4 @@
-#include "shop/showroom_screen.h"
+#include "shop/show_room.h"
 
 #include <algorithm>
 

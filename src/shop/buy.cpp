@@ -1,4 +1,4 @@
-#include "shop/buy_screen.h"
+#include "shop/buy.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 // The boosts screen: the race it describes, buying boosts, the coin windows, and the way into
 // the race.
-#include "shop/buy_screen.h"
+#include "shop/buy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The achievements screen: seventeen rows named and described, bright when reached, grey when
 // not, from the stored progress as it is when the screen opens.
-#include "menus/achievement_screen.h"
+#include "menus/achievement.h"
 
 #include <gtest/gtest.h>
 

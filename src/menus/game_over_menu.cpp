@@ -1,4 +1,4 @@
-#include "menus/lose_screen.h"
+#include "menus/game_over_menu.h"
 
 void GameOverMenu::OnClick(const std::string& action) {
   if (action == "NEXT")
