@@ -20,6 +20,8 @@ class Scene;
 class WheelCollider;
 struct PhysicsBody;
 struct PhysicsWorldImpl;
+struct WheelBody;
+struct WheelContact;
 
 inline btVector3 toBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 inline Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -134,6 +136,12 @@ struct PhysicsWorldImpl {
   // wheel_physics.cpp
   void prepareWheels();
   void updateWheels(float dtSeconds);
+  // The four phases of updateWheels for the wheels of one body, in order.
+  std::vector<WheelContact> pushSuspension(const WheelBody& car, const std::vector<PhysicsWheel*>& wheels, float h);
+  void driveWheels(const WheelBody& car, std::vector<WheelContact>& contacts, float h);
+  void solveGrip(const WheelBody& car, std::vector<WheelContact>& contacts);
+  void writeWheelState(const WheelBody& car, const std::vector<WheelContact>& contacts, float h);
+  static void setAirborne(WheelCollider& wheel, float dt);
 
   // physics_contacts.cpp
   void gatherContacts();

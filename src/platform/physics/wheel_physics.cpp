@@ -56,8 +56,6 @@ void PhysicsWorldImpl::prepareWheels() {
   }
 }
 
-namespace {
-
 // One grounded wheel's contact for this sub-step.
 struct WheelContact {
   PhysicsWheel* wheel = nullptr;
@@ -71,6 +69,19 @@ struct WheelContact {
   bool locked = false;
 };
 
+// The body the wheels hold up, as it stands at the start of the sub-step.
+struct WheelBody {
+  explicit WheelBody(PhysicsBody& b)
+      : body(b), rb(*b.bt), t(rb.getWorldTransform()), up(t.getBasis().getColumn(1)),
+        forward(t.getBasis().getColumn(2)), com(rb.getCenterOfMassPosition()) {}
+  PhysicsBody& body;
+  btRigidBody& rb;
+  const btTransform t;
+  const btVector3 up, forward, com;
+};
+
+namespace {
+
 // Passes over the wheels' grip; alternating direction keeps left and right even.
 constexpr int kGripIterations = 4;
 
@@ -81,148 +92,158 @@ btVector3 groundVelocity(const PhysicsBody* ground, const btVector3& point) {
 
 }  // namespace
 
+void PhysicsWorldImpl::setAirborne(WheelCollider& wc, float dt) {
+  wc.grounded_ = false;
+  wc.skidding_ = false;
+  wc.suspensionLength_ = wc.suspensionDistance();
+  // A wheel in the air keeps turning, slowly winding down.
+  wc.rpm_ *= 0.99f;
+  wc.spinDegrees_ = std::fmod(wc.spinDegrees_ + wc.rpm_ * 6.0f * dt, 360.0f);
+}
+
 void PhysicsWorldImpl::updateWheels(float h) {
-  auto airborne = [](WheelCollider& wc, float dt) {
-    wc.grounded_ = false;
-    wc.skidding_ = false;
-    wc.suspensionLength_ = wc.suspensionDistance();
-    // A wheel in the air keeps turning, slowly winding down.
-    wc.rpm_ *= 0.99f;
-    wc.spinDegrees_ = std::fmod(wc.spinDegrees_ + wc.rpm_ * 6.0f * dt, 360.0f);
-  };
   // Wheels grouped by body, in registration order.
   std::map<int, std::vector<PhysicsWheel*>> byBody;
   for (auto& [id, w] : wheels) {
     PhysicsBody* body = w->body;
     if (!body || !body->bt || !body->inWorld || !body->isDynamic() || !w->component->isActiveAndEnabled()) {
-      airborne(*w->component, h);
+      setAirborne(*w->component, h);
       w->component->rpm_ = 0;
       continue;
     }
     byBody[body->id].push_back(w.get());
   }
-
   for (auto& [bodyId, list] : byBody) {
-    PhysicsBody& body = *list.front()->body;
-    btRigidBody& rb = *body.bt;
-    const btTransform t = rb.getWorldTransform();
-    btVector3 up = t.getBasis().getColumn(1);
-    btVector3 bodyForward = t.getBasis().getColumn(2);
-    btVector3 com = rb.getCenterOfMassPosition();
+    const WheelBody car(*list.front()->body);
+    std::vector<WheelContact> contacts = pushSuspension(car, list, h);
+    driveWheels(car, contacts, h);
+    solveGrip(car, contacts);
+    writeWheelState(car, contacts, h);
+  }
+}
 
-    // Suspension: every wheel from the same state, then applied together.
-    std::vector<WheelContact> contacts;
-    std::vector<std::pair<btVector3, btVector3>> suspension;  // impulse, at
-    for (PhysicsWheel* w : list) {
-      WheelCollider& wc = *w->component;
-      btVector3 mount = t * w->mountLocal;
-      float radius = wc.radius();
-      float travel = wc.suspensionDistance();
-      float rayLength = travel + radius;
-      btVector3 to = mount - up * rayLength;
-      WheelRay ray(mount, to, *this, body);
-      world->rayTest(mount, to, ray);
-      if (!ray.hasHit()) {
-        airborne(wc, h);
-        continue;
-      }
-      WheelContact c;
-      c.wheel = w;
-      c.ground = bodyOf(ray.m_collisionObject);
-      c.groundChild = ray.childIndex;
-      c.point = ray.m_hitPointWorld;
-      c.normal = ray.m_hitNormalWorld.normalized();
-      float hitDistance = ray.m_closestHitFraction * rayLength;
-      c.length = std::clamp(hitDistance - radius, 0.0f, travel);
-      float compression = travel - c.length;
-      btVector3 rel = c.point - com;
-      btVector3 v = rb.getVelocityInLocalPoint(rel) - groundVelocity(c.ground, c.point);
-      float compressionSpeed = -v.dot(up);
-      float upMass = 1.0f / std::max(impulseResponse(rb, rel, up), 1e-6f) / static_cast<float>(list.size());
-      float springImpulse = wc.spring() * compression * h;
-      // The damper only ever stops the motion it resists; it never throws the car.
-      float stopImpulse = std::fabs(compressionSpeed) * upMass;
-      float damperImpulse = std::clamp(wc.damper() * compressionSpeed * h, -stopImpulse, stopImpulse);
-      float impulse = std::max(0.0f, springImpulse + damperImpulse);
-      // Bottomed out: the wheel is fully in; the rest of the fall stops here.
-      if (hitDistance < radius && compressionSpeed > 0) impulse = std::max(impulse, stopImpulse);
-      suspension.emplace_back(up * impulse, rel);
-      c.load = impulse / h;
-      contacts.push_back(c);
+// Suspension: every wheel pushes from the same state of the body, then all push together.
+std::vector<WheelContact> PhysicsWorldImpl::pushSuspension(const WheelBody& car, const std::vector<PhysicsWheel*>& list,
+                                                           float h) {
+  std::vector<WheelContact> contacts;
+  std::vector<std::pair<btVector3, btVector3>> suspension;  // impulse, at
+  for (PhysicsWheel* w : list) {
+    WheelCollider& wc = *w->component;
+    btVector3 mount = car.t * w->mountLocal;
+    float radius = wc.radius();
+    float travel = wc.suspensionDistance();
+    float rayLength = travel + radius;
+    btVector3 to = mount - car.up * rayLength;
+    WheelRay ray(mount, to, *this, car.body);
+    world->rayTest(mount, to, ray);
+    if (!ray.hasHit()) {
+      setAirborne(wc, h);
+      continue;
     }
-    for (auto& [impulse, at] : suspension) rb.applyImpulse(impulse, at);
+    WheelContact c;
+    c.wheel = w;
+    c.ground = bodyOf(ray.m_collisionObject);
+    c.groundChild = ray.childIndex;
+    c.point = ray.m_hitPointWorld;
+    c.normal = ray.m_hitNormalWorld.normalized();
+    float hitDistance = ray.m_closestHitFraction * rayLength;
+    c.length = std::clamp(hitDistance - radius, 0.0f, travel);
+    float compression = travel - c.length;
+    btVector3 rel = c.point - car.com;
+    btVector3 v = car.rb.getVelocityInLocalPoint(rel) - groundVelocity(c.ground, c.point);
+    float compressionSpeed = -v.dot(car.up);
+    float upMass = 1.0f / std::max(impulseResponse(car.rb, rel, car.up), 1e-6f) / static_cast<float>(list.size());
+    float springImpulse = wc.spring() * compression * h;
+    // The damper only ever stops the motion it resists; it never throws the car.
+    float stopImpulse = std::fabs(compressionSpeed) * upMass;
+    float damperImpulse = std::clamp(wc.damper() * compressionSpeed * h, -stopImpulse, stopImpulse);
+    float impulse = std::max(0.0f, springImpulse + damperImpulse);
+    // Bottomed out: the wheel is fully in; the rest of the fall stops here.
+    if (hitDistance < radius && compressionSpeed > 0) impulse = std::max(impulse, stopImpulse);
+    suspension.emplace_back(car.up * impulse, rel);
+    c.load = impulse / h;
+    contacts.push_back(c);
+  }
+  for (auto& [impulse, at] : suspension) car.rb.applyImpulse(impulse, at);
+  return contacts;
+}
 
-    // Grip frames, drive and limits.
-    for (WheelContact& c : contacts) {
-      WheelCollider& wc = *c.wheel->component;
-      btVector3 steered = btMatrix3x3(btQuaternion(up, wc.steerAngle() * SIMD_RADS_PER_DEG)) * bodyForward;
-      btVector3 forward = steered - c.normal * c.normal.dot(steered);
-      if (forward.length2() < 1e-8f) forward = bodyForward;
-      c.forward = forward.normalized();
-      c.side = c.normal.cross(c.forward);  // to the wheel's right
-      // Grip acts lifted toward the centre of mass's height, so cornering hardly rolls the car.
-      btVector3 rel = c.point - com;
-      float lift = (-rel).dot(up) * (1.0f - std::clamp(wc.rollInfluence(), 0.0f, 1.0f));
-      c.at = rel + up * lift;
-      c.forwardMass = 1.0f / std::max(impulseResponse(rb, c.at, c.forward), 1e-6f);
-      c.sideMass = 1.0f / std::max(impulseResponse(rb, c.at, c.side), 1e-6f);
-      float radius = wc.radius();
-      c.forwardGrip = std::max(wc.forwardGrip(), 0.0f) * c.load * h;
-      c.sideGrip = std::max(wc.sidewaysGrip(), 0.0f) * c.load * h;
-      float brakeForce = wc.brakeTorque() * wc.driveRatio() / radius;
-      float forwardSpeed = (rb.getVelocityInLocalPoint(c.at) - groundVelocity(c.ground, c.point)).dot(c.forward);
-      c.locked = wc.brakeTorque() > 0 && brakeForce > wc.forwardGrip() * c.load && std::fabs(forwardSpeed) > kLockSpeed;
-      if (c.locked) {
-        c.sideGrip *= kLockedSideGrip;
-        c.brakeLimit = c.forwardGrip * kLockedForwardGrip;
-      } else {
-        c.brakeLimit = (brakeForce + kRollingResistance * c.load) * h;
-      }
-      // Drive takes what grip the last sub-step's cornering left.
-      float share = wc.hit_.sidewaysSlipShare;
-      float left = c.forwardGrip * std::sqrt(std::max(0.0f, 1.0f - share * share));
-      float drive = c.locked ? 0.0f : wc.motorTorque() * wc.driveRatio() / radius * h;
-      drive = std::clamp(drive, -left, left);
-      rb.applyImpulse(c.forward * drive, c.at);
-      c.forwardImpulse = 0;
+// Grip frames, limits and drive, wheel by wheel.
+void PhysicsWorldImpl::driveWheels(const WheelBody& car, std::vector<WheelContact>& contacts, float h) {
+  for (WheelContact& c : contacts) {
+    WheelCollider& wc = *c.wheel->component;
+    btVector3 steered = btMatrix3x3(btQuaternion(car.up, wc.steerAngle() * SIMD_RADS_PER_DEG)) * car.forward;
+    btVector3 forward = steered - c.normal * c.normal.dot(steered);
+    if (forward.length2() < 1e-8f) forward = car.forward;
+    c.forward = forward.normalized();
+    c.side = c.normal.cross(c.forward);  // to the wheel's right
+    // Grip acts lifted toward the centre of mass's height, so cornering hardly rolls the car.
+    btVector3 rel = c.point - car.com;
+    float lift = (-rel).dot(car.up) * (1.0f - std::clamp(wc.rollInfluence(), 0.0f, 1.0f));
+    c.at = rel + car.up * lift;
+    c.forwardMass = 1.0f / std::max(impulseResponse(car.rb, c.at, c.forward), 1e-6f);
+    c.sideMass = 1.0f / std::max(impulseResponse(car.rb, c.at, c.side), 1e-6f);
+    float radius = wc.radius();
+    c.forwardGrip = std::max(wc.forwardGrip(), 0.0f) * c.load * h;
+    c.sideGrip = std::max(wc.sidewaysGrip(), 0.0f) * c.load * h;
+    float brakeForce = wc.brakeTorque() * wc.driveRatio() / radius;
+    float forwardSpeed = (car.rb.getVelocityInLocalPoint(c.at) - groundVelocity(c.ground, c.point)).dot(c.forward);
+    c.locked = wc.brakeTorque() > 0 && brakeForce > wc.forwardGrip() * c.load && std::fabs(forwardSpeed) > kLockSpeed;
+    if (c.locked) {
+      c.sideGrip *= kLockedSideGrip;
+      c.brakeLimit = c.forwardGrip * kLockedForwardGrip;
+    } else {
+      c.brakeLimit = (brakeForce + kRollingResistance * c.load) * h;
     }
+    // Drive takes what grip the last sub-step's cornering left.
+    float share = wc.hit_.sidewaysSlipShare;
+    float left = c.forwardGrip * std::sqrt(std::max(0.0f, 1.0f - share * share));
+    float drive = c.locked ? 0.0f : wc.motorTorque() * wc.driveRatio() / radius * h;
+    drive = std::clamp(drive, -left, left);
+    car.rb.applyImpulse(c.forward * drive, c.at);
+    c.forwardImpulse = 0;
+  }
+}
 
-    // Brakes and sideways grip as constraints, solved together.
-    for (int iteration = 0; iteration < kGripIterations; ++iteration) {
-      bool backward = iteration % 2 == 1;
-      for (size_t k = 0; k < contacts.size(); ++k) {
-        WheelContact& c = contacts[backward ? contacts.size() - 1 - k : k];
-        btVector3 v = rb.getVelocityInLocalPoint(c.at) - groundVelocity(c.ground, c.point);
-        float newSide = std::clamp(c.sideImpulse - v.dot(c.side) * c.sideMass, -c.sideGrip, c.sideGrip);
-        float newForward = std::clamp(c.forwardImpulse - v.dot(c.forward) * c.forwardMass, -c.brakeLimit, c.brakeLimit);
-        btVector3 delta = c.side * (newSide - c.sideImpulse) + c.forward * (newForward - c.forwardImpulse);
-        c.sideImpulse = newSide;
-        c.forwardImpulse = newForward;
-        rb.applyImpulse(delta, c.at);
-      }
+// Brakes and sideways grip as constraints, solved together.
+void PhysicsWorldImpl::solveGrip(const WheelBody& car, std::vector<WheelContact>& contacts) {
+  for (int iteration = 0; iteration < kGripIterations; ++iteration) {
+    bool backward = iteration % 2 == 1;
+    for (size_t k = 0; k < contacts.size(); ++k) {
+      WheelContact& c = contacts[backward ? contacts.size() - 1 - k : k];
+      btVector3 v = car.rb.getVelocityInLocalPoint(c.at) - groundVelocity(c.ground, c.point);
+      float newSide = std::clamp(c.sideImpulse - v.dot(c.side) * c.sideMass, -c.sideGrip, c.sideGrip);
+      float newForward = std::clamp(c.forwardImpulse - v.dot(c.forward) * c.forwardMass, -c.brakeLimit, c.brakeLimit);
+      btVector3 delta = c.side * (newSide - c.sideImpulse) + c.forward * (newForward - c.forwardImpulse);
+      c.sideImpulse = newSide;
+      c.forwardImpulse = newForward;
+      car.rb.applyImpulse(delta, c.at);
     }
+  }
+}
 
-    for (WheelContact& c : contacts) {
-      WheelCollider& wc = *c.wheel->component;
-      btVector3 v = rb.getVelocityInLocalPoint(c.at) - groundVelocity(c.ground, c.point);
-      float forwardSpeed = v.dot(c.forward);
-      float sideSpeed = v.dot(c.side);
-      float share = c.sideGrip > 0 ? std::fabs(c.sideImpulse) / c.sideGrip : 0.0f;
-      wc.grounded_ = true;
-      wc.skidding_ = c.locked || share > 0.999f;
-      wc.suspensionLength_ = c.length;
-      wc.rpm_ = c.locked ? 0.0f : forwardSpeed / (2.0f * SIMD_PI * wc.radius()) * 60.0f;
-      wc.spinDegrees_ = std::fmod(wc.spinDegrees_ + wc.rpm_ * 6.0f * h, 360.0f);
-      WheelHit& hit = wc.hit_;
-      hit.point = fromBt(c.point);
-      hit.normal = fromBt(c.normal);
-      hit.forwardDir = fromBt(c.forward);
-      hit.sidewaysDir = fromBt(c.side);
-      hit.force = c.load;
-      hit.forwardSlip = c.locked ? forwardSpeed : 0.0f;
-      hit.sidewaysSlip = sideSpeed;
-      hit.sidewaysSlipShare = std::min(share, 1.0f);
-      hit.collider = c.ground ? colliderAt(*c.ground, c.groundChild) : nullptr;
-    }
+// What each grounded wheel reports after the step.
+void PhysicsWorldImpl::writeWheelState(const WheelBody& car, const std::vector<WheelContact>& contacts, float h) {
+  for (const WheelContact& c : contacts) {
+    WheelCollider& wc = *c.wheel->component;
+    btVector3 v = car.rb.getVelocityInLocalPoint(c.at) - groundVelocity(c.ground, c.point);
+    float forwardSpeed = v.dot(c.forward);
+    float sideSpeed = v.dot(c.side);
+    float share = c.sideGrip > 0 ? std::fabs(c.sideImpulse) / c.sideGrip : 0.0f;
+    wc.grounded_ = true;
+    wc.skidding_ = c.locked || share > 0.999f;
+    wc.suspensionLength_ = c.length;
+    wc.rpm_ = c.locked ? 0.0f : forwardSpeed / (2.0f * SIMD_PI * wc.radius()) * 60.0f;
+    wc.spinDegrees_ = std::fmod(wc.spinDegrees_ + wc.rpm_ * 6.0f * h, 360.0f);
+    WheelHit& hit = wc.hit_;
+    hit.point = fromBt(c.point);
+    hit.normal = fromBt(c.normal);
+    hit.forwardDir = fromBt(c.forward);
+    hit.sidewaysDir = fromBt(c.side);
+    hit.force = c.load;
+    hit.forwardSlip = c.locked ? forwardSpeed : 0.0f;
+    hit.sidewaysSlip = sideSpeed;
+    hit.sidewaysSlipShare = std::min(share, 1.0f);
+    hit.collider = c.ground ? colliderAt(*c.ground, c.groundChild) : nullptr;
   }
 }
