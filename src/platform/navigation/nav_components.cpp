@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
-#include "platform/navigation/navigation_impl.h"
+#include "platform/navigation/detail/navigation_impl.h"
 #include "platform/navigation/navigation_world.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Tiled Recast build: the triangles are bucketed into square tiles and each tile that has any
 // is voxelised, eroded by the agent radius, split into regions and turned into polygons. Only
 // tiles under the road cost anything, so a long thin circuit builds quickly whatever its extent.
-#include "platform/navigation/nav_mesh_builder.h"
+#include "platform/navigation/detail/nav_mesh_builder.h"
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/navigation/nav_mesh_file.h"
+#include "platform/navigation/detail/nav_mesh_file.h"
 
 namespace {
 

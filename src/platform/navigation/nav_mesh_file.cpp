@@ -2,7 +2,7 @@
 //   magic "C6NAVMSH", u32 format, u64 input hash, u64 checksum of the rest,
 //   f32 orig[3], f32 tile width, f32 tile height, i32 max tiles, i32 max polys, u32 tile count,
 //   then per tile: u32 size and the tile's Detour data.
-#include "platform/navigation/nav_mesh_file.h"
+#include "platform/navigation/detail/nav_mesh_file.h"
 
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>

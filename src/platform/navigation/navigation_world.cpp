@@ -11,9 +11,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/navigation/nav_mesh_builder.h"
+#include "platform/navigation/detail/nav_mesh_builder.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
-#include "platform/navigation/navigation_impl.h"
+#include "platform/navigation/detail/navigation_impl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
-#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/detail/physics_world_impl.h"
 
 namespace {
 

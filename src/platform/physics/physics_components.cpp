@@ -10,7 +10,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/detail/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 

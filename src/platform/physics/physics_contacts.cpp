@@ -6,7 +6,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/detail/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/detail/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 

@@ -1,4 +1,4 @@
-#include "platform/physics/precise_ray.h"
+#include "platform/physics/detail/precise_ray.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_world_impl.h"
-#include "platform/physics/precise_ray.h"
+#include "platform/physics/detail/physics_world_impl.h"
+#include "platform/physics/detail/precise_ray.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/font.h"
+#include "platform/render/detail/font.h"
 
 #include <stb/stb_truetype.h>
 

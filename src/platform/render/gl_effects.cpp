@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
-#include "platform/render/gl_backend.h"
+#include "platform/render/detail/gl_backend.h"
 #include "platform/render/image_effects.h"
 
 namespace {

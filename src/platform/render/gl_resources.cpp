@@ -1,4 +1,4 @@
-#include "platform/render/gl_resources.h"
+#include "platform/render/detail/gl_resources.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/gl_shaders.h"
+#include "platform/render/detail/gl_shaders.h"
 
 #include <string>
 

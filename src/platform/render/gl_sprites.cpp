@@ -5,9 +5,9 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/render/font.h"
-#include "platform/render/gl_backend.h"
-#include "platform/render/gl_resources.h"
+#include "platform/render/detail/font.h"
+#include "platform/render/detail/gl_backend.h"
+#include "platform/render/detail/gl_resources.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/text_label.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/render/gl_resources.h"
+#include "platform/render/detail/gl_resources.h"
 
 Mesh& Mesh::operator=(const Mesh& other) {
   if (this != &other) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/gl_resources.h"
+#include "platform/render/detail/gl_resources.h"
 #include "platform/render/image_encoding.h"
 #include "platform/render/renderer.h"
 

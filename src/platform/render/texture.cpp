@@ -1,7 +1,7 @@
 #include "platform/render/texture.h"
 
 #include "platform/core/log.h"
-#include "platform/render/gl_resources.h"
+#include "platform/render/detail/gl_resources.h"
 
 namespace {
 uint8_t toByte(float v) { return static_cast<uint8_t>(Mathf::clamp01(v) * 255.0f + 0.5f); }

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/store/sqlite_database.h"
+#include "platform/store/detail/sqlite_database.h"
 
 PreferenceStore::PreferenceStore() = default;
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;

@@ -1,4 +1,4 @@
-#include "platform/store/sqlite_database.h"
+#include "platform/store/detail/sqlite_database.h"
 
 #include <sqlite3.h>
 

@@ -2,7 +2,7 @@
 #include <stb/stb_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/render/font.h"
+#include "platform/render/detail/font.h"
 #include "platform/render/image_encoding.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/render_texture.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/core/math.h"
-#include "platform/navigation/nav_mesh_builder.h"
+#include "platform/navigation/detail/nav_mesh_builder.h"
 
 class NavMeshAgent;
 class NavMeshObstacle;

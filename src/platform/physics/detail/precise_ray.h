@@ -4,7 +4,7 @@
 // wheels hop; boxes are therefore hit analytically here, everything else by Bullet.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
-#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/detail/physics_world_impl.h"
 
 class PreciseRay : public btCollisionWorld::ClosestRayResultCallback {
  public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
-#include "platform/render/gl_shaders.h"
+#include "platform/render/detail/gl_shaders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
