@@ -1,7 +1,7 @@
 #include <chrono>
 
 #include "app/benchmark.h"
-#include "app/frame_input.h"
+#include "app/game_frame.h"
 #include "app/game_hooks.h"
 #include "app/run_options.h"
 #include "platform/ads/ads.h"
@@ -28,20 +28,10 @@ RunResult runHeadless(const Options& options) {
   RunResult result;
   Gui::initHeadless(kWidth, kHeight);
   Screen::setSize(kWidth, kHeight);
+  const FrameHooks hooks = gameFrameHooks([] { return InputFrame{}; });
+  const FrameView view{kWidth, kHeight, nullptr, nullptr};
   for (;;) {
-    Input::beginFrame(InputFrame{});
-    Pointer::beginFrame(pointerFrameFrom(Input::current()));
-    feedUiFocus();
-    engine.simulate(kFrameSeconds);
-    Gui::beginFrame(kWidth, kHeight);
-    engine.guiPass();
-    Gui::endFrame();
-    AudioMixer::instance().advance(kFrameSeconds);
-    Ads::dispatchCallbacks();
-    int loadsBefore = engine.sceneLoadCount();
-    engine.endFrame();
-    SceneManager::endFrame();
-    if (engine.sceneLoadCount() != loadsBefore) Pointer::reset();
+    runFrame(hooks, kFrameSeconds, view);
     result.frames++;
     if (result.frames == 1) {
       result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();

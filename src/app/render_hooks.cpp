@@ -45,14 +45,10 @@ void init(SDL_Window* window, void* glContext) {
 
 void processEvent(const SDL_Event& event) { Gui::processEvent(event); }
 
-void renderFrame(int width, int height) {
+void renderScene(int width, int height) {
   Screen::setSize(width, height);
   GuiScreen::setSize(width, height);
   if (renderer) renderer->renderFrame(Engine::instance().scene(), width, height);
-  Gui::beginFrame(width, height);
-  Engine::instance().guiPass();
-  SaveNotice::onGUI();
-  Gui::endFrame();
 }
 
 void writeScreenshot(const std::string& path, int width, int height) {

@@ -10,8 +10,8 @@ union SDL_Event;
 namespace RenderHooks {
 void init(SDL_Window* window, void* glContext);
 void processEvent(const SDL_Event& event);
-// Draws the scene, then the GUI pass over it.
-void renderFrame(int width, int height);
+// Draws the scene; the frame's GUI pass draws over it.
+void renderScene(int width, int height);
 // Writes the current back buffer as a PNG; logs and carries on when it cannot.
 void writeScreenshot(const std::string& path, int width, int height);
 // F12: a picture at the window's size into the data directory's screenshots folder.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/benchmark.h"
-#include "app/frame_input.h"
+#include "app/game_frame.h"
 #include "app/frame_limiter.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
@@ -15,6 +15,7 @@
 #include "app/window_fit.h"
 #include "app/render_hooks.h"
 #include "app/run_options.h"
+#include "app/save_notice.h"
 #include "menus/settings_display.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
@@ -22,6 +23,7 @@
 #include "platform/core/time.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/gui/gui_backend.h"
 #include "platform/gui/pointer.h"
 #include "platform/input/sdl_input.h"
 #include "platform/scene/scene_manager.h"
@@ -136,6 +138,13 @@ RunResult runWindowed(const Options& options, std::string& error) {
   RenderHooks::init(w.window, w.context);
 
   Engine& engine = Engine::instance();
+  FrameHooks hooks = gameFrameHooks([&input] { return input.takeFrame(); });
+  hooks.advanceAudio = nullptr;  // the sound device's callback mixes and keeps the voices' time
+  // The save notice draws over the game's own GUI pass.
+  hooks.endGui = [] {
+    SaveNotice::onGUI();
+    Gui::endFrame();
+  };
   auto started = std::chrono::steady_clock::now();
   auto last = started;
   bool running = true;
@@ -173,33 +182,29 @@ RunResult runWindowed(const Options& options, std::string& error) {
     if (options.benchmark && result.frames > 0) result.frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
 
-    Input::beginFrame(input.takeFrame());
-    Pointer::beginFrame(pointerFrameFrom(Input::current()));
-    feedUiFocus();
-    engine.simulate(dt);
-    RenderHooks::renderFrame(width, height);
-    if (options.benchmark) {
-      long long triangles = 0, draws = 0;
-      RenderHooks::lastFrameCounts(triangles, draws);
-      result.trianglesDrawn += triangles;
-      result.drawCalls += draws;
-    }
-    if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
-    result.frames++;
-    bool stop = !running || runShouldStop(options, result.frames);
-    if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
-    SDL_GL_SwapWindow(w.window);
-    if (result.frames == 1) {
-      result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
-      Debug::log("first frame done " + std::to_string(result.firstFrameSeconds) + " s after the start");
-    }
-    if (startReached(options)) SafeStart::succeeded();
-    if (!uncapped) limiter.wait();
-    Ads::dispatchCallbacks();
-    int loadsBefore = engine.sceneLoadCount();
-    engine.endFrame();
-    SceneManager::endFrame();
-    if (engine.sceneLoadCount() != loadsBefore) Pointer::reset();
+    bool stop = false;
+    FrameView view{width, height, [&] {
+      RenderHooks::renderScene(width, height);
+      if (options.benchmark) {
+        long long triangles = 0, draws = 0;
+        RenderHooks::lastFrameCounts(triangles, draws);
+        result.trianglesDrawn += triangles;
+        result.drawCalls += draws;
+      }
+    }, [&] {
+      if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
+      result.frames++;
+      stop = !running || runShouldStop(options, result.frames);
+      if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
+      SDL_GL_SwapWindow(w.window);
+      if (result.frames == 1) {
+        result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
+        Debug::log("first frame done " + std::to_string(result.firstFrameSeconds) + " s after the start");
+      }
+      if (startReached(options)) SafeStart::succeeded();
+      if (!uncapped) limiter.wait();
+    }};
+    runFrame(hooks, dt, view);
     RenderHooks::applyRequestedResolution(w.window);
     if (stop) break;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop over the current scene. Drivers (windowed, headless, tests) call, per frame:
+// The frame loop over the current scene. runFrame (frame.h) calls, per frame:
 //   simulate(dt)  fixed steps (fixedUpdate, physics, contacts), update, navigation, routines
 //                 and delayed calls, lateUpdate, destruction
 //   ...render...
