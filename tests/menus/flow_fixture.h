@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_frame.h"
 #include "content/screens/flow_screens.h"
 #include "menus/language.h"
 #include "menus/loading_screen.h"
@@ -105,23 +106,7 @@ class FlowTest : public ::testing::Test {
 
   // One frame in the headless driver's order, with this input.
   void frame(const InputFrame& input = {}) {
-    Input::beginFrame(input);
-    PointerFrame pointer;
-    pointer.mousePosition = input.mousePosition;
-    pointer.mouseHeld = input.mouseHeld[0];
-    Pointer::beginFrame(pointer);
-    feedFocus();
-    Engine& engine = Engine::instance();
-    engine.simulate(kFrameSeconds);
-    Gui::beginFrame(GuiScreen::width(), GuiScreen::height());
-    engine.guiPass();
-    Gui::endFrame();
-    AudioMixer::instance().advance(kFrameSeconds);
-    Ads::dispatchCallbacks();
-    const int loads = engine.sceneLoadCount();
-    engine.endFrame();
-    SceneManager::endFrame();
-    if (engine.sceneLoadCount() != loads) Pointer::reset();
+    runFrame(gameFrameHooks([&input] { return input; }), kFrameSeconds, {GuiScreen::width(), GuiScreen::height(), nullptr, nullptr});
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

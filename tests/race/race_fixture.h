@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_frame.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -57,11 +58,8 @@ class RaceTest : public ::testing::Test {
 
   Scene& scene() { return Engine::instance().scene(); }
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(dt);
-      Engine::instance().guiPass();
-      Engine::instance().endFrame();
-    }
+    const FrameHooks hooks = gameFrameHooks([] { return InputFrame{}; });
+    for (int i = 0; i < n; ++i) runFrame(hooks, dt);
   }
   bool logged(std::string_view part) const {
     for (const auto& line : logLines)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_frame.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -70,13 +71,8 @@ class VehicleTest : public ::testing::Test {
 
   // Frames of 0.02 s; each begins with `input` (tilt and keys a backend would report).
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) {
-      Input::beginFrame(input);
-      Engine::instance().simulate(dt);
-      AudioMixer::instance().advance(dt);
-      Engine::instance().guiPass();
-      Engine::instance().endFrame();
-    }
+    const FrameHooks hooks = gameFrameHooks([this] { return input; });
+    for (int i = 0; i < n; ++i) runFrame(hooks, dt);
   }
   void simulate(float seconds) { frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 

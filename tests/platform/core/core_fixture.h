@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/time.h"
 
 // A fresh engine and scene per test; frames of 1/50 s so one frame is one fixed step.
@@ -15,10 +16,6 @@ class CoreTest : public ::testing::Test {
   void TearDown() override { Engine::instance().reset(); }
   Scene& scene() { return Engine::instance().scene(); }
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(dt);
-      Engine::instance().guiPass();
-      Engine::instance().endFrame();
-    }
+    for (int i = 0; i < n; ++i) runFrame({}, dt);
   }
 };

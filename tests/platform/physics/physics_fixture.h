@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
@@ -53,10 +54,7 @@ class PhysicsTest : public ::testing::Test {
   Scene& scene() { return Engine::instance().scene(); }
   // One frame of 0.02 s is one physics step.
   void steps(int n) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(0.02f);
-      Engine::instance().endFrame();
-    }
+    for (int i = 0; i < n; ++i) runFrame({}, 0.02f);
   }
   void seconds(float s) { steps(static_cast<int>(s / 0.02f + 0.5f)); }
 
