@@ -1,5 +1,6 @@
 #include "race/car_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "profile/profile_manager.h"
@@ -117,20 +118,17 @@ int CarManager::calculateReward(int star) {
   return careerReward(GameData::selectedMap, GameData::selectedMode, star);
 }
 
-void CarManager::changePath(bool isSameDirection, PathChangingController* pcc) {
+void CarManager::changePath(bool intoSidePath, PathChangingController* pcc) {
   CarInfo* player = playerInfo();
   if (!pcc || !player) return;
-  if (isSameDirection && !isBrake) {
-    setPlayerPathChanger(pcc);
-    player->setNextWaypoint(1);
-  } else if (!isSameDirection && isBrake) {
+  PathChangingController* followed = playerPathChanger();
+  if (intoSidePath) {
+    if (followed && followed->subPathID == pcc->subPathID) return;
     Path* side = game && game->map ? game->map->pathAt(pcc->subPathID) : nullptr;
     setPlayerPathChanger(pcc);
-    player->setNextWaypoint(side && side->count() > 0 ? side->count() - 1 : 0);
-  } else if (playerPathChanger()) {
+    player->setNextWaypoint(pcc->isStartOfSidePath() || !side ? 1 : std::max(0, side->count() - 1));
+  } else if (followed) {
     setPlayerPathChanger(nullptr);
     player->setNextWaypoint(pcc->inWaypointID);
   }
-  // Already on the main path, "back on the main path" keeps the waypoint it counts: the end of
-  // the side path may have handed the car back, and it may have passed inWaypointID since.
 }

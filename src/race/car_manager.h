@@ -30,7 +30,11 @@ class CarManager : public BaseCarManager {
   // Coins of a career result with 1..3 stars on the current map and mode; else 0.
   static int calculateReward(int star);
   // The player's side-path switch when the car leaves a path-change trigger.
-  void changePath(bool isSameDirection, PathChangingController* pathChangingController);
+  // The player's car left a side-path trigger into the side path or out onto the main road.
+  // Into it: the side path from its second waypoint (at its start) or its last (reversing in
+  // at its end). Out: the main path at inWaypointID. Staying on the path it already follows
+  // keeps the waypoint the record has reached.
+  void changePath(bool intoSidePath, PathChangingController* pathChangingController);
 
   // The exchange sort of the standings, by distance ascending.
   void sortStandings();

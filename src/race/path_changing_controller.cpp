@@ -41,6 +41,9 @@ void PathChangingController::carLeft(GameObject& carRoot) {
   if (!game || !game->carManager) return;
   // A respawn moved the car out of the volume; the path it follows is the one it was put on.
   if (game->carManager->isAtRespawnPoint(carRoot.transform().position())) return;
-  const bool isSameDirection = Vector3::dot(carRoot.transform().forward(), direction) < 0;
-  game->carManager->changePath(isSameDirection, this);
+  // The side of the volume the car came out on decides, not the way it faces: a car braking
+  // out of the side path faces the same way as one reversing into it, and a car on the main
+  // road at the mouth faces the way into the side path.
+  const bool cameOutIntoSidePath = Vector3::dot(carRoot.transform().position() - transform().position(), direction) < 0;
+  game->carManager->changePath(cameOutIntoSidePath, this);
 }

@@ -129,22 +129,27 @@ class SidePathTest : public CarInfoTest {
 };
 
 TEST_F(SidePathTest, ChangePathTable) {
-  const struct { bool fromSide; bool same; bool brake; bool onSide; int next; } cases[] = {
-      {false, true, false, true, 1},   // onto the side path, heading for its second waypoint
-      {false, false, true, true, 3},   // reversing in from its far end: its last waypoint
-      {true, true, true, false, 0},    // back on the main path at inWaypointID
-      {true, false, false, false, 0},
-      // Already on the main path: the waypoint it counts stands (it may be past inWaypointID).
-      {false, true, true, false, 2},
+  PathChangingController& end = scene().createObject("PathOut").addComponent<PathChangingController>();
+  end.subPathID = 1;
+  end.inWaypointID = 1;
+  end.outWaypointID = 1;
+  const struct { bool fromSide; bool atStart; bool into; bool onSide; int next; } cases[] = {
+      {false, true, true, true, 1},    // into the side path at its start: its second waypoint
+      {false, false, true, true, 3},   // reversing in at its far end: its last waypoint
+      {true, true, false, false, 0},   // out onto the main road: inWaypointID
+      {true, false, false, false, 1},
+      // Already on the path the trigger leads to: the waypoint the record counts stands.
+      {false, true, false, false, 2},
       {false, false, false, false, 2},
+      {true, false, true, true, 2},
   };
   for (const auto& c : cases) {
     manager->setPlayerPathChanger(c.fromSide ? pcc : nullptr);
     player->setNextWaypoint(2);
-    manager->isBrake = c.brake;
-    manager->changePath(c.same, pcc);
-    EXPECT_EQ(manager->playerPathChanger() == pcc, c.onSide) << c.fromSide << c.same << c.brake;
-    EXPECT_EQ(player->NextWaypoint(), c.next) << c.fromSide << c.same << c.brake;
+    manager->changePath(c.into, c.atStart ? pcc : &end);
+    const bool onSide = manager->playerPathChanger() != nullptr;
+    EXPECT_EQ(onSide, c.onSide) << c.fromSide << c.atStart << c.into;
+    EXPECT_EQ(player->NextWaypoint(), c.next) << c.fromSide << c.atStart << c.into;
   }
 }
 
@@ -272,17 +277,24 @@ TEST_F(SidePathTest, ControllerDirectionAtEachEndOfTheSidePath) {
   EXPECT_EQ(out.direction, (Vector3{-2, 0, 11}));  // last - second-to-last
 }
 
-TEST_F(SidePathTest, OnlyThePlayersCarLeavingATriggerSwitchesPath) {
-  pcc->start();
-  GameObject& other = makeCar("Enemy_9", {}, 10);
-  other.transform().setRotation(Quaternion::euler(0, -120, 0));  // against direction: same way
+TEST_F(SidePathTest, TheSideACarLeavesATriggerOnDecidesNotTheWayItFaces) {
+  pcc->start();  // at the origin; the side path lies toward -(5, 0, 4)
+  GameObject& other = makeCar("Enemy_9", {-2, 0, -2}, 10);
   pcc->carLeft(other);
-  EXPECT_EQ(manager->playerPathChanger(), nullptr);
+  EXPECT_EQ(manager->playerPathChanger(), nullptr) << "only the player's car switches";
   GameObject& playerCar = *manager->carList[0];
-  playerCar.transform().setRotation(Quaternion::euler(0, -120, 0));
+  // Out into the side path facing back toward the main road (braking, or turned round).
+  playerCar.transform().setPosition({-2, 0, -2});
+  playerCar.transform().setRotation(Quaternion::lookRotation({5, 0, 4}));
   pcc->carLeft(playerCar);
   EXPECT_EQ(manager->playerPathChanger(), pcc);
   EXPECT_EQ(player->NextWaypoint(), 1);
+  // Out onto the main road facing into the side path.
+  playerCar.transform().setPosition({2, 0, 2});
+  playerCar.transform().setRotation(Quaternion::lookRotation({-5, 0, -4}));
+  pcc->carLeft(playerCar);
+  EXPECT_EQ(manager->playerPathChanger(), nullptr);
+  EXPECT_EQ(player->NextWaypoint(), 0);
 }
 
 }  // namespace
