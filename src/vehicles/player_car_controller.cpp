@@ -73,6 +73,9 @@ void PlayerCarController::applyDriveInput(const DriveInput& input) {
   }
   brakeKeyHeld = input.brake;
   if (input.nitro && !nitroKeyHeld) carData.activateNitro(true);
+  // Letting go of the nitro key is lifting a finger off the nitro button: the raised torque
+  // reaches the wheels. A held brake key stays held.
+  if (!input.nitro && nitroKeyHeld && !input.brake) carData.runningForward();
   nitroKeyHeld = input.nitro;
 }
 

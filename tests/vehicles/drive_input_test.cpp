@@ -107,6 +107,11 @@ TEST_F(DriveKeys, NitroKeysFireNitroOnPress) {
     input.key(key) = true;
     frames(1);
     EXPECT_TRUE(car->IsNitroUsing());
+    // As with the touch button, the boost reaches the wheels when the key is let go.
+    EXPECT_FLOAT_EQ(car->MaxTorque(), car->InitialMaxTorque() * CarData::NITRO_BOOST);
+    input.key(key) = false;
+    frames(1);
+    EXPECT_FLOAT_EQ(car->Torque(), car->InitialMaxTorque() * CarData::NITRO_BOOST);
   }
 }
 
