@@ -69,7 +69,7 @@ struct Rgb {
 class CaptureGlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!GlWindow::ready()) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    if (!GlWindow::ready()) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     folder = (std::filesystem::temp_directory_path() /
               ("circuitsix_capture_gl_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name()))

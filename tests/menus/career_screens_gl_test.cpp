@@ -60,7 +60,7 @@ struct Picture {
 class CareerScreensGlTest : public CareerScreenTest {
  protected:
   void SetUp() override {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_FAIL() << "no display: " << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -69,7 +69,7 @@ class CareerScreensGlTest : public CareerScreenTest {
     // Big enough for the largest picture; smaller ones use its lower-left corner.
     window = SDL_CreateWindow("screens", 0, 0, kLargeWidth, kLargeHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window) context = SDL_GL_CreateContext(window);
-    if (!context) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    if (!context) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     registerCarTemplates();
     CareerScreenTest::SetUp();
     QualitySettings::reset();

@@ -39,13 +39,13 @@ struct Shot {
 class ScreensGlTest : public ResultTest {
  protected:
   void SetUp() override {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_FAIL() << "no display: " << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     window = SDL_CreateWindow("screens", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window) context = SDL_GL_CreateContext(window);
-    if (!context) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    if (!context) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     ResultTest::SetUp();
     ASSERT_TRUE(Gui::initWindowed(window, context));
     renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);  // uploads the pictures

@@ -96,7 +96,7 @@ double difference(const Picture& a, const Picture& b) {
 class WorldScreenshotTest : public WorldTest {
  protected:
   void SetUp() override {
-    if (!GlContext::ready()) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    if (!GlContext::ready()) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     WorldTest::SetUp();
     QualitySettings::reset();
     QualitySettings::setAntiAliasing(0);

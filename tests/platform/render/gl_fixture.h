@@ -46,7 +46,7 @@ class GlContext {
 class GlSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!GlContext::ready()) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
+    if (!GlContext::ready()) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     Engine::instance().reset();
     Time::setTimeScale(1.0f);
     QualitySettings::reset();
