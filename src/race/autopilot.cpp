@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -259,6 +261,31 @@ Autopilot::Command Autopilot::followSidePath(GameObject& car, const Path& path, 
   return c;
 }
 
+void Autopilot::updateJoining(const CarInfo& info, const Vector3& position) {
+  if (joining_) {
+    if (joining_->isReachWaypoint(position, joinNext_)) ++joinNext_;
+    // Past the side path's first waypoints with no switch, or driven off elsewhere: the
+    // trigger was missed, and the line takes over again.
+    const bool missed = joinNext_ >= std::min(3, joining_->count()) ||
+                        flat(position - joining_->waypointPosition(joinNext_)).magnitude() > 2 * sidePathJoinRange;
+    if (missed) joining_ = nullptr;
+    return;
+  }
+  const Path* main = info.pathList.empty() ? nullptr : info.pathList[0];
+  if (!main || main->count() == 0) return;
+  for (const PathChangingController* pcc : gameObject().scene().findComponents<PathChangingController>()) {
+    if (!pcc->isStartOfSidePath() || pcc->subPathID <= 0 || pcc->subPathID >= static_cast<int>(info.pathList.size()))
+      continue;
+    const Path* path = info.pathList[static_cast<size_t>(pcc->subPathID)];
+    if (!path || path->count() < 2) continue;
+    const int toBranch = ((pcc->inWaypointID - info.NextWaypoint()) % main->count() + main->count()) % main->count();
+    if (toBranch > 2 || flat(position - path->waypointPosition(0)).magnitude() > sidePathJoinRange) continue;
+    joining_ = path;
+    joinNext_ = 0;
+    return;
+  }
+}
+
 void Autopilot::update() {
   if (!game_) game_ = Game::find();
   CarManager* manager = game_ ? game_->carManager.get() : nullptr;
@@ -286,9 +313,19 @@ void Autopilot::update() {
   lastPosition_ = position;
   hasLastPosition_ = true;
   const Path* side = sidePathOf(*manager);
+  if (!choiceDrawn_) {
+    takesSidePaths_ = Random::range(0, 2) == 1;
+    choiceDrawn_ = true;
+  }
+  if (side)
+    joining_ = nullptr;
+  else if (takesSidePaths_)
+    updateJoining(*info, position);
   Command c;
   if (side)
     c = followSidePath(*car, *side, info->NextWaypoint(), speed);
+  else if (joining_)
+    c = followSidePath(*car, *joining_, joinNext_, speed);
   else if (!line_.empty())
     c = followLine(*manager, *car, speed, velocity, info->Direction());
   else

@@ -12,7 +12,8 @@
 // car is faster than the plan and fires nitro onto a long fast stretch. A car that makes no
 // progress first backs out, then is put back on the road with the respawn button's call, as a
 // player would; so is a car that keeps driving the wrong way. On a side path it simply follows
-// the path's waypoints at a modest speed.
+// the path's waypoints at a modest speed. Whether a race takes the side paths it passes is
+// drawn once from the seeded generator, so some seeds race them and the others do not.
 #include <limits>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/core/math.h"
 #include "race/racing_line.h"
 
+class CarInfo;
 class CarManager;
 class GameObject;
 class Game;
@@ -56,6 +58,8 @@ class Autopilot : public Component {
   float followDistance = 12;       // with no room to pass, keep to the speed of a car this near
   float shiftRate = 6;             // units/s the car moves off its line to pass
   float sidePathSpeed = 30;        // units/s on a side path
+  float sidePathJoinRange = 40;    // a side path's mouth this near, its branch next on the main
+                                   // path: the car turns into it (when the race takes side paths)
   float steeringGain = 1.0f / 20;  // side paths: axis per degree of heading error
   // Used when the car's tyres cannot be read (no physics).
   float defaultLateralAcceleration = 20;  // units/s²
@@ -73,6 +77,8 @@ class Autopilot : public Component {
   const RacingLine& line() const { return line_; }
   int lineIndex() const { return index_; }
   int respawns() const { return respawns_; }
+  // This race takes the side paths it passes (drawn at its first running frame).
+  bool takesSidePaths() const { return takesSidePaths_; }
 
   // Steering toward target, from a car at position facing forward: -1..1, positive right.
   static float steerToward(const Vector3& position, const Vector3& forward, const Vector3& target, float gain);
@@ -102,6 +108,8 @@ class Autopilot : public Component {
   // Where to drive past the nearest car ahead that is in the way.
   Traffic trafficAhead(const CarManager& manager, float speed);
   Command followSidePath(GameObject& car, const Path& path, int next, float speed) const;
+  // Starts, follows or gives up turning into a side path before its trigger switches the record.
+  void updateJoining(const CarInfo& info, const Vector3& position);
   // Degrees of front-wheel steering one unit of axis gives at this speed.
   float steeringPerAxis(GameObject& car, float speed);
   void release();
@@ -129,4 +137,8 @@ class Autopilot : public Component {
   float reverseLeft_ = 0;
   bool backedOut_ = false;       // backed out since the last progress
   int respawns_ = 0;
+  bool choiceDrawn_ = false;
+  bool takesSidePaths_ = false;
+  const Path* joining_ = nullptr;  // the side path being turned into
+  int joinNext_ = 0;               // its waypoint the car heads for meanwhile
 };

@@ -70,6 +70,7 @@ void CarInfo::updateOnSidePath(const Vector3& position) {
       // The end of the side path is the join: from here the car is on the main path again.
       // Wrapping to the side path's first waypoint would send it back the whole side path.
       if (game && game->carManager) game->carManager->setPlayerPathChanger(nullptr);
+      ++sidePathsDriven;
       nextWaypoint = join;
       updateOnMainPath(position, true);
       return;

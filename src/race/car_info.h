@@ -24,6 +24,7 @@ class CarInfo {
   int nextWaypoint = 0;
   std::vector<Path*> pathList;
   PathChangingController* pathChanger = nullptr;  // player's record only
+  int sidePathsDriven = 0;  // side paths followed to their end (player's record only)
 
   int NumberRaces() const { return numberRaces; }
   Vector3 Direction() const { return direction; }

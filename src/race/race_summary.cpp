@@ -41,6 +41,7 @@ RaceSummary RaceSummary::capture() {
       // As the result screens count them: a finished NORMAL race has passed the line once more.
       s.laps = GameData::numberRaces - player->NumberRaces();
       if (GameData::selectedMode == GAME_MODE::NORMAL && s.laps > GameData::numberRaces) s.laps = GameData::numberRaces;
+      s.side_paths = player->sidePathsDriven;
     }
     if (const PlayerCarController* controller = manager->playerCarController) {
       s.checkpoints = controller->numberCheckPoint;
@@ -77,5 +78,6 @@ std::string RaceSummary::toJson() const {
   j["airborne_max"] = raceField(airborne_max);
   j["stuck_seconds"] = raceField(stuck_seconds);
   j["overlaps"] = raceField(overlaps);
+  j["side_paths"] = raceField(side_paths);
   return j.dump();
 }

@@ -23,6 +23,7 @@ struct RaceSummary {
   float airborne_max = 0;
   float stuck_seconds = 0;
   int overlaps = 0;
+  int side_paths = 0;  // side paths the player's car followed to their end
 
   // Reads the current scene (its "GameManager", if any) and the live profiles.
   static RaceSummary capture();

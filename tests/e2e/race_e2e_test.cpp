@@ -128,6 +128,22 @@ TEST(RaceRun, AHeadlessRaceThatNeverEndsStopsAsATimeout) {
   EXPECT_GE(run.summary.at("race_time").get<float>(), 60 * 19);
 }
 
+TEST(RaceSidePaths, SomeSeedsDriveEachMapsSidePathEndToEnd) {
+  // The autopilot draws per race whether it takes side paths; over these seeds some do.
+  for (const char* map : {"hanoi", "newyork"}) {
+    int driven = 0;
+    for (int seed = 1; seed <= 6; ++seed) {
+      const RaceRun run = runRace(std::string("--map ") + map + " --mode normal --laps 1 --autopilot --seed " + std::to_string(seed));
+      ASSERT_TRUE(run.summary.is_object()) << map << " seed " << seed << ": " << run.output;
+      const std::string state = run.summary.at("state");
+      EXPECT_TRUE(state == "WIN" || state == "LOSE") << map << " seed " << seed << ": " << run.summary.dump();
+      EXPECT_EQ(run.summary.at("laps"), 1) << map << " seed " << seed << ": " << run.summary.dump();
+      driven += run.summary.at("side_paths").get<int>();
+    }
+    EXPECT_GE(driven, 1) << map;
+  }
+}
+
 TEST(RaceRepeats, TheSameSeedGivesTheSameRace) {
   const std::string flags = "--map tokyo --mode normal --laps 1 --autopilot --seed 21";
   RaceRun first = runRace(flags), second = runRace(flags);
