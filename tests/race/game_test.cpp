@@ -191,6 +191,19 @@ TEST_F(GameTest, WinningWithAlmostAllTheCoinsACountHoldsStopsAtTheTop) {
   EXPECT_EQ(ProfileManager::achievementProfile->NumberQuickRaceWon(), INT_MAX);
 }
 
+TEST_F(GameTest, DoubleRewardInACareerRaceDoublesBeforeTheShareIsTaken) {
+  GameData::level = 4;
+  GameData::isDoubleReward = true;
+  ProfileManager::userProfile->MapProfile()[4].setLastReward(3);
+  toStart();
+  game->setReward(1700);
+  game->winGame();
+  frames(400);
+  ASSERT_EQ(Game::GameState(), GAME_STATE::WIN);
+  EXPECT_EQ(game->Reward(), 3400);
+  EXPECT_EQ(cash(), 1360);  // 40 % of the doubled reward, paid once
+}
+
 TEST_F(GameTest, CareerRewardShareIsTruncated) {
   GameData::level = 0;
   ProfileManager::userProfile->MapProfile()[0].setLastReward(1);

@@ -222,6 +222,12 @@ TEST_F(ShowroomTest, CoinsStopAtTheMostACountCanHoldAndStillBuy) {
   EXPECT_EQ(user().Cash(), INT_MAX - ShowRoom::getCarPrice(1));
 }
 
+TEST_F(ShowroomTest, EveryCarHasItsPrice) {
+  const int prices[] = {0, 40000, 60000, 70000, 80000, 84000, 90000, 96000, 100000, 104000};
+  for (int car = 0; car < 10; ++car) EXPECT_EQ(ShowRoom::getCarPrice(car), prices[car]) << "car " << car;
+  for (int other : {-1, 10, 11}) EXPECT_EQ(ShowRoom::getCarPrice(other), 40000) << "car " << other;
+}
+
 TEST_F(ShowroomTest, AdMessagesAndUnknownActions) {
   openGarage();
   garage().HandelFailed();
