@@ -111,6 +111,20 @@ TEST_F(CarDriving, HeldBrakeStopsTheCarThenReversesUntilReleased) {
   EXPECT_GT(forwardSpeed(car), 5.0f) << "forward again";
 }
 
+TEST_F(CarDriving, TheBrakeTurnsToReverseAtTenUnitsASecondNotAbove) {
+  CarData& car = startCar();
+  const struct { float speed; bool reverses; } cases[] = {{10.5f, false}, {10.0f, true}, {9.5f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    car.runningForward();
+    car.runningBackward();  // the brake held
+    car.rigidbody()->setVelocity({0, 0, c.speed});
+    car.controlCar(DriveInput{});
+    EXPECT_EQ(car.IsRunningBackward(), c.reverses);
+    EXPECT_FLOAT_EQ(car.wheelRL->brakeTorque(), c.reverses ? 0 : 2 * car.MaxTorque());
+  }
+}
+
 TEST_F(CarDriving, NitroRaisesTheTopSpeedAndTheCapPullsTheCarBackAfterwards) {
   GameData::isNitroFull = true;
   CarData& car = startCar();
