@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,71 @@ void checkFonts() {
   for (const std::string& folder : FontLookup::searchFolders()) folders += " " + folder;
   Debug::error("no DejaVuSans.ttf in" + folders + "; texts use the built-in font (Debian: apt-get install fonts-dejavu-core)");
 }
+
+// An exit status when the run should end here, before any game starts.
+using Stop = std::optional<int>;
+
+Stop fail(int status, const std::string& message) {
+  std::fprintf(stderr, "circuitsix: %s\n", message.c_str());
+  return status;
+}
+
+// --help, --version and --write-icons answer and end the run.
+Stop answerWithoutPlaying(const Options& options) {
+  if (options.help) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("circuitsix %s\n", CIRCUITSIX_VERSION);
+    return 0;
+  }
+  if (!options.writeIcons.empty()) {
+    std::string error;
+    if (GameIcon::writeThemeFolders(options.writeIcons, error)) return 0;
+    return fail(1, error);
+  }
+  return std::nullopt;
+}
+
+// Everything that can refuse the run, checked before the player's folders are touched: the
+// assets, the display, the race flags and the scene to start in.
+Stop checkTheRun(const Options& options, std::string& scene) {
+  if (!useAssetsFolder(options)) return 1;
+  if (!options.headless && !displayAvailable())
+    return fail(1,
+                "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                "Start it from a desktop session, or use --headless to run without a window.");
+  Device::setHeadless(options.headless);
+  Device::setDevelopmentBuild(options.dev);
+  Random::seed(options.seed ? *options.seed
+                            : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  GameHooks::registerContent();
+  std::string error;
+  if (!GameHooks::applyRaceFlags(options, error)) return fail(2, error);
+  // A race configuration with no scene races on its own map.
+  scene = options.scene;
+  if (scene.empty()) scene = (options.level || options.quickRace) ? GameHooks::raceSceneName() : GameHooks::startSceneName();
+  if (!SceneManager::hasScene(scene)) return fail(2, "no scene named '" + scene + "'");
+  return std::nullopt;
+}
+
+// The player's folders, the log, the crash report and the save. The lock refuses a second
+// game on the same save, before anything of the folders is touched, the log included.
+Stop openPlayerFolders(const Options& options, std::unique_ptr<DataDirectoryLock>& lock) {
+  GamePaths::use(options.dataDir.empty() ? GamePaths::fromEnvironment() : GamePaths::allIn(options.dataDir));
+  std::string busy;
+  lock = DataDirectoryLock::acquire(Device::dataDirectory(), busy);
+  if (!lock) return fail(1, busy);
+  startLogFile();
+  CrashReport::install(GamePaths::stateDirectory() + "/crash.txt");
+  Debug::info(std::string("Circuit Six ") + CIRCUITSIX_VERSION + ": assets " + WorldData::assetsDirectory() + ", saves " +
+              GamePaths::dataDirectory() + ", log " + GamePaths::stateDirectory() + "/log.txt");
+  NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
+  if (!options.headless) checkFonts();
+  PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());
+  return std::nullopt;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,67 +164,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   Options options = Benchmark::configure(*parsed.options);
-  if (options.help) {
-    std::fputs(usageText().c_str(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("circuitsix %s\n", CIRCUITSIX_VERSION);
-    return 0;
-  }
-
   Debug::setConsoleLevel(options.console == ConsoleLevel::Verbose ? LogLevel::Debug
                          : options.console == ConsoleLevel::Quiet ? LogLevel::Error
                                                                   : LogLevel::Info);
-  if (!options.writeIcons.empty()) {
-    std::string error;
-    if (GameIcon::writeThemeFolders(options.writeIcons, error)) return 0;
-    std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
-    return 1;
-  }
-  // The assets first: nothing is worth starting without them, and looking writes nothing.
-  if (!useAssetsFolder(options)) return 1;
-  if (!options.headless && !displayAvailable()) {
-    std::fprintf(stderr,
-                 "circuitsix: there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                 "Start it from a desktop session, or use --headless to run without a window.\n");
-    return 1;
-  }
-  Device::setHeadless(options.headless);
-  Device::setDevelopmentBuild(options.dev);
-  Random::seed(options.seed ? *options.seed
-                            : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  GameHooks::registerContent();
-  // The scene and the race are checked before anything is written to the player's folders.
-  std::string error;
-  if (!GameHooks::applyRaceFlags(options, error)) {
-    std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
-    return 2;
-  }
-  // A race configuration with no scene races on its own map.
-  std::string scene = options.scene;
-  if (scene.empty()) scene = (options.level || options.quickRace) ? GameHooks::raceSceneName() : GameHooks::startSceneName();
-  if (!SceneManager::hasScene(scene)) {
-    std::fprintf(stderr, "circuitsix: no scene named '%s'\n", scene.c_str());
-    return 2;
-  }
+  if (Stop stop = answerWithoutPlaying(options)) return *stop;
+  std::string scene;
+  if (Stop stop = checkTheRun(options, scene)) return *stop;
+  std::unique_ptr<DataDirectoryLock> dataDirectoryLock;
+  if (Stop stop = openPlayerFolders(options, dataDirectoryLock)) return *stop;
 
-  GamePaths::use(options.dataDir.empty() ? GamePaths::fromEnvironment() : GamePaths::allIn(options.dataDir));
-  // Before anything of the player's folders is touched, the log included: a second game on
-  // the same save is refused.
-  std::string busy;
-  std::unique_ptr<DataDirectoryLock> dataDirectoryLock = DataDirectoryLock::acquire(Device::dataDirectory(), busy);
-  if (!dataDirectoryLock) {
-    std::fprintf(stderr, "circuitsix: %s\n", busy.c_str());
-    return 1;
-  }
-  startLogFile();
-  CrashReport::install(GamePaths::stateDirectory() + "/crash.txt");
-  Debug::info(std::string("Circuit Six ") + CIRCUITSIX_VERSION + ": assets " + WorldData::assetsDirectory() + ", saves " +
-              GamePaths::dataDirectory() + ", log " + GamePaths::stateDirectory() + "/log.txt");
-  NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
-  if (!options.headless) checkFonts();
-  PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());
   static RenderQualityLevels qualityLevels;
   QualityLevels::use(&qualityLevels);
   startSafelyAfterAFailedStart(options);
@@ -173,11 +187,9 @@ int main(int argc, char** argv) {
     run = runHeadless(options);
   } else {
     SceneManager::loadScene(scene);
+    std::string error;
     run = runWindowed(options, error);
-    if (!error.empty()) {
-      std::fprintf(stderr, "circuitsix: %s\n", error.c_str());
-      return 1;
-    }
+    if (!error.empty()) return *fail(1, error);
   }
   if (options.summary) std::printf("%s\n", run.summary.c_str());
   if (options.benchmark) std::fputs(Benchmark::report(options, run).c_str(), stdout);
