@@ -101,6 +101,40 @@ bool openWindow(const Options& options, Window& w, std::string& error) {
   return true;
 }
 
+struct WindowEvents {
+  bool quit = false;
+  bool screenshotKey = false;  // F12 this frame
+};
+
+// This frame's events: the window's own keys (full screen, screenshot) are taken here and
+// never reach the game; focus changes pause and resume it as the system would.
+WindowEvents pollWindowEvents(SDL_Window* window, SdlInput& input, Engine& engine) {
+  WindowEvents events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    RenderHooks::processEvent(e);
+    if (e.type == SDL_KEYDOWN && isWindowKey(e.key.keysym)) {
+      input.takeWindowKey(e);
+      if (e.key.repeat) continue;
+      if (e.key.keysym.sym == SDLK_F12)
+        events.screenshotKey = true;
+      else
+        toggleFullscreen(window);
+      continue;
+    }
+    input.processEvent(e);
+    if (e.type == SDL_QUIT) events.quit = true;
+    if (e.type == SDL_WINDOWEVENT) {
+      // Switching away is the desktop's "paused by the system".
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        engine.applicationPause(true);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        engine.applicationPause(false);
+    }
+  }
+  return events;
+}
+
 // The start got through once the main menu, or the scene this run asked for, has drawn.
 bool startReached(const Options& options) {
   const bool chosenScene = !options.scene.empty() || options.level || options.quickRace;
@@ -153,29 +187,9 @@ RunResult runWindowed(const Options& options, std::string& error) {
     SDL_GL_GetDrawableSize(w.window, &width, &height);
     input.setWindowSize(width, height);
 
-    SDL_Event e;
-    bool screenshotKey = false;
-    while (SDL_PollEvent(&e)) {
-      RenderHooks::processEvent(e);
-      if (e.type == SDL_KEYDOWN && isWindowKey(e.key.keysym)) {
-        input.takeWindowKey(e);
-        if (e.key.repeat) continue;
-        if (e.key.keysym.sym == SDLK_F12)
-          screenshotKey = true;
-        else
-          toggleFullscreen(w.window);
-        continue;
-      }
-      input.processEvent(e);
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT) {
-        // Switching away is the desktop's "paused by the system".
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-          engine.applicationPause(true);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-          engine.applicationPause(false);
-      }
-    }
+    const WindowEvents events = pollWindowEvents(w.window, input, engine);
+    if (events.quit) running = false;
+    const bool screenshotKey = events.screenshotKey;
 
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
