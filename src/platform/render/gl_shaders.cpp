@@ -158,7 +158,8 @@ void main() {
   }
   if (uSkylineBand.z > 0.5 && d.y < uSkylineBand.x && d.y > -0.02) {
     // Level 0: the azimuth's wrap from -pi to pi would pick a blurred mip level there.
-    vec2 uv = vec2(atan(d.x, d.z) * 0.31831, max(d.y, 0.0) / uSkylineBand.x);
+    // The picture's rows run top to bottom, so its last row stands on the horizon.
+    vec2 uv = vec2(atan(d.x, d.z) * 0.31831, 1.0 - max(d.y, 0.0) / uSkylineBand.x);
     vec4 far = textureLod(uSkyline, uv, 0.0);
     c = mix(c, mix(far.rgb, uHorizonColor, uSkylineBand.y), far.a);
   }

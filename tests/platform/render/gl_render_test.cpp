@@ -63,8 +63,8 @@ TEST_F(GlRenderTest, LitBoxShowsItsColourWithTheSunSideBrighter) {
   EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
 }
 
-// Looking at the sun shows its disc; a cloud layer covers part of the sky overhead, and
-// cover 0 leaves the bare gradient.
+// Looking at the sun shows its disc; at Fantastic a cloud layer covers part of the sky
+// overhead, and cover 0 (or a lower level) leaves the bare gradient.
 TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
   RenderSettings& look = RenderSettings::of(scene());
   look.sunDirection = Vector3{0, -0.3f, -1}.normalized();  // a low sun ahead of +z
@@ -85,6 +85,7 @@ TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
     px[i * 4 + 3] = 255;
   }
   look.cloudTexture = std::make_shared<Texture>(64, 64, px, "clouds");
+  QualitySettings::setQualityLevel(2);  // clouds are Fantastic's
   look.cloudColor = {1, 1, 1, 1};
   look.sunDiscDegrees = 0;
   Camera& up = makeCamera({0, 0, 0}, {0.2f, 1, 0.1f});
@@ -98,6 +99,9 @@ TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
   };
   const float bare = cloudy(0), half = cloudy(0.5f);
   EXPECT_EQ(bare, 0.0f);
+  QualitySettings::setQualityLevel(1);
+  EXPECT_EQ(cloudy(0.5f), 0.0f) << "Simple draws no clouds";
+  QualitySettings::setQualityLevel(2);
   EXPECT_GT(half, 0.2f);
   EXPECT_LT(half, 0.8f) << "clear gaps between the clouds";
 }
@@ -106,20 +110,24 @@ TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
 TEST_F(GlRenderTest, SkylineStandsOnTheHorizon) {
   RenderSettings& look = RenderSettings::of(scene());
   look.skyTopColor = look.skyHorizonColor = {0, 0, 1, 1};
-  std::vector<uint8_t> px(8 * 8 * 4, 255);
-  for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 2] = 0;  // opaque red
+  // A picture as pictures are drawn, rows top to bottom: clear sky in the top half, opaque red
+  // buildings in the bottom half.
+  std::vector<uint8_t> px(8 * 8 * 4, 0);
+  for (size_t i = 8 * 4 * 4; i < px.size(); i += 4) px[i] = px[i + 3] = 255;
   look.skylineTexture = std::make_shared<Texture>(8, 8, px, "skyline");
   look.skylineDegrees = 10;
   look.skylineHaze = 0;
   Camera& cam = makeCamera({0, 0, 0}, {0, 0, 1});
   Picture pic = capture(cam);
-  // The view is 60 degrees high and 120 pixels: the band covers the 20 rows above the middle.
-  Color inBand = pic.getPixel(80, 55), above = pic.getPixel(80, 20);
-  EXPECT_GT(inBand.r, 0.9f);
-  EXPECT_LT(inBand.b, 0.1f);
+  // The view is 60 degrees high and 120 pixels: the band covers the 20 rows above the middle,
+  // the buildings the lower 10 of them.
+  Color onHorizon = pic.getPixel(80, 57), bandTop = pic.getPixel(80, 43), above = pic.getPixel(80, 20);
+  EXPECT_GT(onHorizon.r, 0.9f) << "the picture's bottom stands on the horizon";
+  EXPECT_LT(onHorizon.b, 0.1f);
+  EXPECT_LT(bandTop.r, 0.1f) << "the picture's clear top shows the sky";
   EXPECT_LT(above.r, 0.1f) << "clear sky over the skyline";
   look.skylineHaze = 1;
-  EXPECT_LT(capture(cam).getPixel(80, 55).r, 0.1f) << "all haze: the skyline fades into the horizon";
+  EXPECT_LT(capture(cam).getPixel(80, 57).r, 0.1f) << "all haze: the skyline fades into the horizon";
 }
 
 TEST_F(GlRenderTest, FogThickensTowardsTheFarPlane) {
