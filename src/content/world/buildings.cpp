@@ -73,14 +73,16 @@ void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
 
   float h = b.height, w = b.width, d = b.depth;
   // The foot of the wall in its own band, darkened toward the ground: the light the street
-  // never gets.
-  const float foot = std::min(FOOT, h * 0.5f);
-  const size_t footFrom = walls.data().colors.size();
-  walls.box({0, (foot - sink) * 0.5f, 0}, {w, foot + sink, d}, FACADE_REPEAT, MeshWriter::SIDES, -sink);
-  std::vector<Color>& colors = walls.data().colors;
-  const std::vector<Vector3>& points = walls.data().vertices;
-  for (size_t i = footFrom; i < colors.size(); ++i)
-    if (points[i].y < b.base.y + foot * 0.5f) colors[i] = scaled(colors[i], FOOT_SHADE);
+  // never gets. Only the row on the street shows its foot; the rows behind save the faces.
+  const float foot = b.row == 0 ? std::min(FOOT, h * 0.5f) : -sink;
+  if (b.row == 0) {
+    const size_t footFrom = walls.data().colors.size();
+    walls.box({0, (foot - sink) * 0.5f, 0}, {w, foot + sink, d}, FACADE_REPEAT, MeshWriter::SIDES, -sink);
+    std::vector<Color>& colors = walls.data().colors;
+    const std::vector<Vector3>& points = walls.data().vertices;
+    for (size_t i = footFrom; i < colors.size(); ++i)
+      if (points[i].y < b.base.y + foot * 0.5f) colors[i] = scaled(colors[i], FOOT_SHADE);
+  }
   if (data.setbacks && h > 70) {
     // Two set-backs on the way up.
     float h1 = h * 0.55f, h2 = h * 0.8f;

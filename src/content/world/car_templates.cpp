@@ -124,8 +124,10 @@ GameObject& buildCar(Scene& scene, const CarTemplateData& car, const Vector3& po
   part(scene, shell.transform(), "Livery", meshes.livery, materials.livery).getComponent<MeshRenderer>()->cullDistance =
       SHEEN_DISTANCE;
   GameObject& brakeLights = part(scene, shell.transform(), "BrakeLights", meshes.brakeLights, materials.lamps);
+  brakeLights.getComponent<MeshRenderer>()->cullDistance = SHEEN_DISTANCE * 2;
   brakeLights.setActive(false);
-  part(scene, shell.transform(), "Shadow", meshes.shadow, materials.shadow);
+  part(scene, shell.transform(), "Shadow", meshes.shadow, materials.shadow).getComponent<MeshRenderer>()->cullDistance =
+      SHEEN_DISTANCE;
 
   const float wheelbase = std::max(car.wheelbase(), 0.1f);
   const float frontShare = std::clamp((car.centerOfMass.z - car.wheels.rearLeft.z) / wheelbase, 0.1f, 0.9f);

@@ -234,7 +234,8 @@ void Renderer::GlBackend::drawSky(const ViewSetup& view) {
   const Color& sun = look.sunDiscColor;
   glUniform3f(sky.sunColor, sun.r, sun.g, sun.b);
   glUniform1f(sky.sunDisc, look.sunDiscDegrees > 0 ? std::cos(look.sunDiscDegrees * Mathf::Deg2Rad) : 2.0f);
-  const bool clouds = look.cloudCover > 0 && look.cloudTexture && gl_resources::bindTexture(*look.cloudTexture);
+  const bool clouds = QualitySettings::current().skyClouds && look.cloudCover > 0 && look.cloudTexture &&
+                      gl_resources::bindTexture(*look.cloudTexture);
   glUniform1i(sky.clouds, 0);
   glUniform4f(sky.cloudColor, look.cloudColor.r, look.cloudColor.g, look.cloudColor.b, clouds ? look.cloudCover : 0.0f);
   const bool skyline = look.skylineTexture && gl_resources::bindTexture(*look.skylineTexture, 1);

@@ -15,6 +15,7 @@ class QualitySettings {
     int maxAntiAliasing;       // samples actually drawn at most, whatever antiAliasing says
     float particleBudget;      // share of each system's live particles drawn (0..1)
     float minimumPixelSize;    // objects smaller than this on screen (pixels) are not drawn
+    bool skyClouds = false;    // the cloud layer: a texture lookup on every sky pixel
   };
 
   static std::vector<std::string> names();
