@@ -84,6 +84,18 @@ TEST_F(CarInfoTest, WrongWayOnlyWhenFacingAgainstThePath) {
   }
 }
 
+TEST_F(CarInfoTest, TheWrongWayFlagReachesWhatTheDisplayReadsThroughTheUpdate) {
+  // Heading for the line (waypoint 0) from waypoint 3: the path runs toward -x here.
+  Transform& car = *player->car;
+  car.setPosition({5, 0, 0});
+  car.setRotation(Quaternion::lookRotation({1, 0, 0}));
+  manager->Update();
+  EXPECT_TRUE(manager->standings.isWrongWay);
+  car.setRotation(Quaternion::lookRotation({-1, 0, 0}));
+  manager->Update();
+  EXPECT_FALSE(manager->standings.isWrongWay);
+}
+
 TEST_F(CarInfoTest, NewLapShowsCollectedCheckpointsAgainInCheckpointRacesOnly) {
   GameObject& a = scene().createObject("CheckPoint_0");
   GameObject& b = scene().createObject("CheckPoint_1");
