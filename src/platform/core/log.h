@@ -1,7 +1,7 @@
 #pragma once
 // The engine's log. Every line goes to the log file (once one is set) with a timestamp and its
 // level, and to the listeners; the console (stderr) shows the lines at or above its level,
-// info by default. Debug::log is the engine's debug log of the spec's diagnostics: the debug
+// info by default. Debug::log is the game's own diagnostics ("start loading" and the like): the debug
 // level, which players see only with --verbose. Any thread.
 #include <functional>
 #include <string>
