@@ -9,8 +9,9 @@
 #include "vehicles/vehicle_layers.h"
 
 namespace {
-// Share of the velocity kept per physics step while scraping a barrier.
-constexpr float SCRAPE_SLOW_DOWN = 0.985f;
+// Share of the velocity kept per physics step while scraping a barrier: 86 % a second, so a
+// car sliding along a wall keeps most of its speed (0.985 halved it every second).
+constexpr float SCRAPE_SLOW_DOWN = 0.997f;
 
 bool isCrashLayer(int layer) { return layer != VehicleLayers::DEFAULT && layer != VehicleLayers::NO_CRASH; }
 void show(GameObject* object, bool shown) {

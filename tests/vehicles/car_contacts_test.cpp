@@ -147,8 +147,8 @@ TEST_F(Scraping, Layer8SlowsTheCarAndSparksOnTheTouchingSide) {
   EXPECT_FALSE(reference.sparkRight->activeSelf()) << "layer 9: no sparks";
   float onBarrier = car->rigidbody()->velocity().z;
   float onNoCrash = reference.rigidbody()->velocity().z;
-  EXPECT_LT(onBarrier, onNoCrash * 0.92f);
-  EXPECT_GT(onBarrier, onNoCrash * 0.80f) << "about 0.985 per step over ten steps";
+  EXPECT_LT(onBarrier, onNoCrash * 0.985f);
+  EXPECT_GT(onBarrier, onNoCrash * 0.95f) << "about 0.997 per step over ten steps: a scrape slows, never stops";
 
   scene().find("Barrier8")->transform().setPosition({0, -50, 0});
   frames(2);
