@@ -18,6 +18,8 @@ bool runShouldStop(const Options& options, long long framesDone) {
   if (Engine::instance().quitRequested()) return true;
   if (options.frames && framesDone >= *options.frames) return true;
   if (options.seconds && Time::time() >= *options.seconds) return true;
-  if (options.autopilot && GameHooks::verdictShown()) return true;
+  // Headless nobody can leave the result screen, and its frozen clock would never reach a game
+  // time limit: only a frame count still runs out there.
+  if ((options.autopilot || (options.headless && !options.frames)) && GameHooks::verdictShown()) return true;
   return runHitGameTimeCap(options);
 }

@@ -120,8 +120,9 @@ TEST(RaceVerdict, TooFewCheckpointsLoseWhateverThePlace) {
 }
 
 TEST(RaceRun, AHeadlessRaceThatNeverEndsStopsAsATimeout) {
-  // Nobody drives: the game-time cap stops the run, and a script must be able to tell.
-  const RaceRun run = runRace("--map paris --mode normal --laps 3 --seed 1");
+  // Nobody steers and the race is longer than the game-time cap: the cap stops the run, and a
+  // script must be able to tell.
+  const RaceRun run = runRace("--map paris --mode normal --laps 99 --seed 1");
   EXPECT_EQ(run.exitCode, 3) << run.output;
   ASSERT_TRUE(run.summary.is_object()) << run.output;
   EXPECT_EQ(run.summary.at("state"), "TIMEOUT");
