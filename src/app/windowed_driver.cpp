@@ -124,6 +124,8 @@ WindowEvents pollWindowEvents(SDL_Window* window, SdlInput& input, Engine& engin
     }
     input.processEvent(e);
     if (e.type == SDL_QUIT) events.quit = true;
+    // A pad pulled out mid-race leaves the player without control: pause as for focus loss.
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) engine.applicationPause(true);
     if (e.type == SDL_WINDOWEVENT) {
       // Switching away is the desktop's "paused by the system".
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
