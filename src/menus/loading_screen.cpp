@@ -9,6 +9,7 @@ void LoadingScreen::onEnable() { startCoroutine(load()); }
 Routine LoadingScreen::load() {
   // An empty name leaves the panel up with nothing to do.
   if (sceneName.empty()) co_return;
+  lastHandOff = {gameObject().scene().name(), sceneName};
   async = SceneManager::loadSceneAsync(sceneName);
   Debug::log("start loading");
   // Captures only this: gcc 12 may destroy a co_await operand's temporaries twice, so nothing

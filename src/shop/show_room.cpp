@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/core/scene.h"
 #include "platform/render/material.h"
 #include "platform/render/quality_settings.h"
 #include "platform/store/player_prefs.h"
@@ -55,6 +56,9 @@ CarProfile* ShowRoom::shownProfile() {
 }
 
 void ShowRoom::start() {
+  const LoadingScreen::HandOff& came = LoadingScreen::lastHandOff;
+  if (came.to == gameObject().scene().name() && (came.from == "CareerMod" || came.from == "QuickRace"))
+    openedFrom = came.from;
   requestRewardedAd();
   ProfileManager::init();
   if (audioSource) {
@@ -70,10 +74,14 @@ void ShowRoom::start() {
 }
 
 void ShowRoom::update() {
-  if (MenuFocus::backReleased()) {
-    user().setSelectedCar(carIndex);
-    saveStore();
-    leaveFor("MainMenu");
+  if (MenuFocus::takeBack()) {
+    if (anyWindowOpen()) {
+      OnClick("CLOSE");
+    } else {
+      user().setSelectedCar(carIndex);
+      saveStore();
+      leaveFor(backScene());
+    }
   }
   if (isShowFreeCoin || isShowPayment) return;
   if (Time::timeSinceLevelLoad() - lastConfirm < STAND_SETTLE_SECONDS) return;
@@ -182,7 +190,7 @@ void ShowRoom::OnClick(const std::string& action) {
   } else if (action == "PLAY" || action == "BACK") {
     user().setSelectedCar(carIndex);
     saveStore();
-    leaveFor(action == "PLAY" ? "CareerMod" : "MainMenu");
+    leaveFor(action == "PLAY" ? "CareerMod" : backScene());
   } else if (action == "CLOSE") {
     closeWindows();
     ShowCarInfo();

@@ -80,6 +80,9 @@ class ShowRoom : public CoinShopScreen {
   void adLoadCallback(std::shared_ptr<MobileAds::RewardedInterstitialAd> ad, const std::string& error);
   void userEarnedRewardCallback(const MobileAds::Reward& reward);
   void leaveFor(const std::string& sceneName);
+  // Where BACK goes: the career or quick race screen that opened the garage, else the menu.
+  std::string backScene() const { return openedFrom; }
+  std::string openedFrom = "MainMenu";
   CarProfile* shownProfile();
 
   int carIndex = 0;

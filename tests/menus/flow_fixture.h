@@ -62,6 +62,7 @@ class FlowTest : public ::testing::Test {
     GameData::resetToInitialValues();
     Game::gameState = GAME_STATE::START;
     LoadingScreen::sceneName = "MainMenu";
+    LoadingScreen::lastHandOff = {};
     Language::ChangeLangToEn();
     registerFlowScreens();
     for (const char* name : {"CareerMod", "QuickRace", "Achievement", "Showroom", "Buy"})
