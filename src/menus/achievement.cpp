@@ -38,7 +38,7 @@ void Achievement::start() {
 }
 
 void Achievement::update() {
-  if (MenuFocus::backReleased()) OnClick("BACK");
+  if (MenuFocus::takeBack()) OnClick("BACK");
 }
 
 void Achievement::OnClick(const std::string& action) {

@@ -54,7 +54,7 @@ void CareerMod::start() {
 }
 
 void CareerMod::update() {
-  if (MenuFocus::backReleased()) OnClick("BACK");
+  if (MenuFocus::takeBack()) OnClick(MenuFocus::isOpen(AlertWindow) ? "CLOSE_ALERT" : "BACK");
 }
 
 void CareerMod::leaveFor(const std::string& sceneName) {

@@ -33,7 +33,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::update() {
-  if (MenuFocus::backReleased()) OnClick("EXIT");
+  if (MenuFocus::takeBack()) OnClick(MenuFocus::isOpen(ExitWindow) ? "NO" : "EXIT");
 }
 
 void MainMenu::RequestBanner() {

@@ -1,12 +1,26 @@
 #include "menus/menu_focus.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 
 namespace MenuFocus {
 bool backReleased() { return Input::getKeyUp(KeyCode::Escape) || Input::getKeyUp(KeyCode::JoystickB); }
+
+bool takeBack() {
+  // Both are taken, so one press of each in a frame is still one back.
+  const bool escape = Input::takeKeyUp(KeyCode::Escape), b = Input::takeKeyUp(KeyCode::JoystickB);
+  return escape || b;
+}
+
+bool takeBackOrPause() {
+  const bool back = takeBack(), p = Input::takeKeyUp(KeyCode::P), start = Input::takeKeyUp(KeyCode::JoystickStart);
+  return back || p || start;
+}
+
+bool isOpen(const GameObject* window) { return window && window->activeInHierarchy(); }
 
 void focusIfKeyboard(Selectable* control) {
   if (!control) return;

@@ -7,6 +7,12 @@ class Selectable;
 namespace MenuFocus {
 // The back key was released this frame.
 bool backReleased();
+// backReleased, and the release is used up: nothing else this frame sees it.
+bool takeBack();
+// Back or a pause key (P, the pad's Start) released this frame, used up.
+bool takeBackOrPause();
+// Whether the window is shown: back closes it before it leaves the screen.
+bool isOpen(const GameObject* window);
 // Focuses the control when the player is working the screen with keys or a pad (the focus is
 // showing); pointer users see no focus ring appear.
 void focusIfKeyboard(Selectable* control);

@@ -1,7 +1,12 @@
 #include "menus/pause_menu.h"
 
+#include "menus/menu_focus.h"
 #include "platform/store/player_prefs.h"
 #include "race/game.h"
+
+void PauseMenu::update() {
+  if (MenuFocus::takeBackOrPause()) OnClick("RESUME");
+}
 
 void PauseMenu::OnClick(const std::string& action) {
   if (action == "RESUME") {

@@ -7,4 +7,6 @@ class PauseMenu : public RaceScreen {
  public:
   // "RESUME", "RESTART", "HOME"; "RATE" and "MORE" are accepted and do nothing.
   void OnClick(const std::string& action) override;
+  // Back, P or Start resume the race, as the pause keys paused it.
+  void update() override;
 };

@@ -59,7 +59,7 @@ void QuickRace::start() {
 }
 
 void QuickRace::update() {
-  if (MenuFocus::backReleased()) {
+  if (MenuFocus::takeBack()) {
     GameOver();
     OnClick("BACK");
   }

@@ -63,7 +63,7 @@ void SettingScript::start() {
 }
 
 void SettingScript::update() {
-  if (MenuFocus::backReleased()) Close();
+  if (MenuFocus::takeBack()) Close();
 }
 
 void SettingScript::SetMusicVolume() {

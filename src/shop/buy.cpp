@@ -43,7 +43,7 @@ void Buy::start() {
 }
 
 void Buy::update() {
-  if (MenuFocus::backReleased()) OnClick("BACK");
+  if (MenuFocus::takeBack()) OnClick(anyWindowOpen() ? "CLOSE" : "BACK");
   if (Input::getKeyUp(KeyCode::Space)) OnClick("PLAY");
 }
 

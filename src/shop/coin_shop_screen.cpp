@@ -1,5 +1,6 @@
 #include "shop/coin_shop_screen.h"
 
+#include "menus/menu_focus.h"
 #include "platform/core/game_object.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/messages.h"
@@ -34,6 +35,12 @@ bool CoinShopScreen::handleCoinShopAction(const std::string& action) {
 
 void CoinShopScreen::showOnly(GameObject* window) {
   for (GameObject* w : {OutOfCashWindow, FreeCashWindow, IAPWindow, AlertWindow}) show(w, w == window);
+}
+
+bool CoinShopScreen::anyWindowOpen() const {
+  for (const GameObject* w : {OutOfCashWindow, FreeCashWindow, IAPWindow, AlertWindow})
+    if (MenuFocus::isOpen(w)) return true;
+  return false;
 }
 
 void CoinShopScreen::closeWindows() { showOnly(nullptr); }

@@ -31,6 +31,8 @@ class CoinShopScreen : public Component {
   void openFreecoin();
   void openAlert();
   void closeWindows();
+  // One of the four windows is shown.
+  bool anyWindowOpen() const;
   void showOnly(GameObject* window);
   // Purchase 1, 2 or 3: 100000, 500000 or 1000000 coins; any other id grants nothing.
   void HandelIAPSuccess(int id);

@@ -48,7 +48,7 @@ TEST_F(MainMenuTest, ButtonsLeaveThroughTheLoadingPanelExceptPlay) {
   }
 }
 
-TEST_F(MainMenuTest, EscapeOpensTheQuitDialogWithFreshCountsAndAgainDoesNotCloseIt) {
+TEST_F(MainMenuTest, EscapeOpensTheQuitDialogWithFreshCountsAndBackClosesIt) {
   EXPECT_FALSE(shown("ExitWindow"));
   const std::string cashAtStart = textOf("m_TxtCash");
   ProfileManager::userProfile->setCash(12345);
@@ -56,9 +56,12 @@ TEST_F(MainMenuTest, EscapeOpensTheQuitDialogWithFreshCountsAndAgainDoesNotClose
   ASSERT_TRUE(shown("ExitWindow"));
   EXPECT_EQ(textOf("m_TxtCash1"), "12345");
   EXPECT_EQ(textOf("m_TxtStar1"), std::to_string(ProfileManager::userProfile->Star()));
-  ProfileManager::userProfile->setCash(777);
   tapKey(KeyCode::JoystickB);  // the pad's back button is the same key
-  EXPECT_TRUE(shown("ExitWindow")) << "no toggle";
+  EXPECT_FALSE(shown("ExitWindow")) << "back closes the dialog";
+  EXPECT_EQ(sceneName(), "MainMenu");
+  ProfileManager::userProfile->setCash(777);
+  tapKey(KeyCode::Escape);
+  ASSERT_TRUE(shown("ExitWindow"));
   EXPECT_EQ(textOf("m_TxtCash1"), "777");
   EXPECT_EQ(textOf("m_TxtCash"), cashAtStart) << "the menu's own counter is filled once, at start";
 

@@ -36,7 +36,7 @@ class RaceWorldPanelsTest : public FlowTest {
 };
 }  // namespace
 
-TEST_F(RaceWorldPanelsTest, BackKeyPausesAndRestartRunsTheSameMapAgainThroughTheLoadingPanel) {
+TEST_F(RaceWorldPanelsTest, BackKeyPausesAndResumesAndRestartRunsTheSameMapAgainThroughTheLoadingPanel) {
   start("SLevel_5");
   frame();
   Game* game = Game::find();
@@ -52,7 +52,11 @@ TEST_F(RaceWorldPanelsTest, BackKeyPausesAndRestartRunsTheSameMapAgainThroughThe
   ASSERT_TRUE(shown("PausedWindow"));
   EXPECT_EQ(Time::timeScale(), 0.0f);
   tapKey(KeyCode::Escape);
-  EXPECT_TRUE(shown("PausedWindow")) << "the back key does nothing while the panel is up";
+  EXPECT_FALSE(shown("PausedWindow")) << "back resumes the race";
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(Game::gameState, GAME_STATE::RUNNING) << "the release that resumed does not pause again";
+  tapKey(KeyCode::P);
+  ASSERT_TRUE(shown("PausedWindow"));
 
   const int loads = Engine::instance().sceneLoadCount();
   click("RESTART");

@@ -38,6 +38,11 @@ bool Input::getKey(KeyCode key) { return current_.held[index(key)]; }
 bool Input::getKeyDown(KeyCode key) { return keyDowns_[index(key)] > 0; }
 bool Input::getKeyUp(KeyCode key) { return keyUps_[index(key)] > 0; }
 int Input::keyPresses(KeyCode key) { return keyDowns_[index(key)]; }
+bool Input::takeKeyUp(KeyCode key) {
+  if (keyUps_[index(key)] == 0) return false;
+  keyUps_[index(key)] = 0;
+  return true;
+}
 
 bool Input::getMouseButton(int b) { return validButton(b) && current_.mouseHeld[static_cast<size_t>(b)]; }
 bool Input::getMouseButtonDown(int b) { return validButton(b) && mouseDowns_[static_cast<size_t>(b)] > 0; }

@@ -71,6 +71,9 @@ class Input {
   static bool getKeyUp(KeyCode key);
   // How many times the key went down this frame: two quick taps inside one frame are two.
   static int keyPresses(KeyCode key);
+  // Reports the key's release once: true, and the rest of the frame no longer sees it (a back
+  // press that closed a window must not also go back a screen).
+  static bool takeKeyUp(KeyCode key);
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
