@@ -58,7 +58,12 @@ void InfoRenderer::render() {
   fontSize = style.fontSize;
   style.fontSize = NUMBER_SIZE;
   style.font = menu.numberFont;
+  style.alignment = TextAnchor::MiddleCenter;
   HudDraw::label(speedPos, RaceTexts::speed(car ? car->CurrentSpeed() : 0.0f));
+  style.fontSize = UNIT_SIZE;
+  HudDraw::label(speedUnitPos, "km/h");
+  style.fontSize = NUMBER_SIZE;
+  style.alignment = TextAnchor::UpperLeft;
 
   style.fontStyle = FontStyle::Italic;
   GUI::setContentColor(YELLOW);
@@ -74,8 +79,11 @@ void InfoRenderer::render() {
     drawClock();
     if (menu.IsWrongWay()) {
       fontSize = style.fontSize;
+      HudDraw::texture(wrongWayPos, menu.wrongWayPlate.get());
       style.fontSize = WRONG_WAY_SIZE;
+      style.alignment = TextAnchor::MiddleCenter;
       HudDraw::label(wrongWayPos, Messages::tr("Wrong Way"));
+      style.alignment = TextAnchor::UpperLeft;
     }
   }
   if (Game::GameState() == GAME_STATE::START) drawCountdown();
@@ -109,15 +117,17 @@ void InfoRenderer::drawLapsOrCheckpoints() {
 void InfoRenderer::drawClock() {
   const float raceClock = menuRenderer.game ? menuRenderer.game->DeltaTime() : 0.0f;
   GUIStyle& style = GUI::skin().label;
+  style.alignment = TextAnchor::MiddleCenter;
   if (GameData::selectedMode == GAME_MODE::NORMAL) {
     HudDraw::label(timePos, RaceTexts::clock(raceClock));
-    return;
+  } else {
+    GUI::setContentColor(RED);
+    style.fontSize = TIME_LEFT_SIZE;
+    HudDraw::label(timePos, RaceTexts::clock(RaceTexts::remaining(GameData::duration, raceClock)));
+    style.fontSize = fontSize;
+    GUI::setContentColor(WHITE);
   }
-  GUI::setContentColor(RED);
-  style.fontSize = TIME_LEFT_SIZE;
-  HudDraw::label(timePos, RaceTexts::clock(RaceTexts::remaining(GameData::duration, raceClock)));
-  style.fontSize = fontSize;
-  GUI::setContentColor(WHITE);
+  style.alignment = TextAnchor::UpperLeft;
 }
 
 void InfoRenderer::drawCountdown() {

@@ -13,6 +13,7 @@ class InfoRenderer : public BaseMenu {
   static constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
   static constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr int NUMBER_SIZE = 25;
+  static constexpr int UNIT_SIZE = 13;
   static constexpr int TIME_LEFT_SIZE = 30;
   static constexpr int WRONG_WAY_SIZE = 60;
   static constexpr int COUNTDOWN_SIZE = 200;
@@ -24,11 +25,13 @@ class InfoRenderer : public BaseMenu {
   Rect topMenuPos, speedMeterPos, orderTextPos, lapTextPos;
   Rect nitroBarPos;      // clip area of the nitro gauge; its width follows the charge
   Rect currentNitroPos;  // the whole gauge picture, inside the clip area
-  Rect speedPos{370, 35, 100, 100};
+  // Inside the dial's clear centre (the ticks start 29 units out), centred, with its unit.
+  Rect speedPos{360, 63, 80, 30};
+  Rect speedUnitPos{360, 92, 80, 16};
   Rect orderPos{180, 50, 200, 100};
   Rect lapPos{575, 50, 200, 50};
-  Rect timePos{385, 80, 100, 100};
-  Rect wrongWayPos{160, 200, 500, 200};
+  Rect timePos{336, 139, 128, 32};  // centred under the dial
+  Rect wrongWayPos{200, 168, 400, 84};  // the plate; the text is centred on it
   int fontSize = 0;     // the label style's size at the start of the pass
   int numberRaces = 0;  // the lap number last shown
 

@@ -5,6 +5,7 @@
 // information (InfoRenderer); in any other state it draws nothing. A pause key released in a
 // running race pauses it. Each pass first takes the player's place and wrong-way flag from the
 // standings the race wrote since the last pass, and makes the panels once the race has its cars.
+#include <array>
 #include <memory>
 
 #include "hud/first_race_hint.h"
@@ -41,6 +42,12 @@ class MenuRenderer : public Component {
   std::shared_ptr<ImageSource> brakeUp, brakeDown;
   std::shared_ptr<ImageSource> pauseUp, pauseDown;
   std::shared_ptr<ImageSource> respawnUp, respawnDown;
+  // Behind the wrong-way warning.
+  std::shared_ptr<ImageSource> wrongWayPlate;
+  // The player's minimap marker, an arrow per heading: index i points i * 360 / 16 degrees
+  // clockwise from screen right.
+  static constexpr int HEADINGS = 16;
+  std::array<std::shared_ptr<ImageSource>, HEADINGS> playerArrows;
 
   MenuRenderer();
   ~MenuRenderer() override;

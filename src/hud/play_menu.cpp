@@ -1,5 +1,7 @@
 #include "hud/play_menu.h"
 
+#include <cmath>
+
 #include "hud/hud_draw.h"
 #include "hud/menu_renderer.h"
 #include "platform/core/game_object.h"
@@ -76,14 +78,38 @@ void PlayMenu::drawMinimap() {
   HudDraw::texture(miniMapSize, menuRenderer.miniMap.get());
   if (!carManager) return;
   const auto& cars = carManager->carList;
-  for (size_t i = 0; i < cars.size(); ++i) {
+  // The player last, over the opponents, so it is never hidden under one.
+  for (size_t i = 1; i < cars.size(); ++i) {
     if (!cars[i]) continue;
-    Rect& marker = i == 0 ? playerPos : enemyPos;
     const Vector2 at = miniMapPoint(cars[i]->transform().position());
-    marker.x = at.x;
-    marker.y = at.y;
-    HudDraw::texture(marker, i == 0 ? menuRenderer.playerIndicator.get() : menuRenderer.enemyIndicator.get());
+    enemyPos.x = at.x;
+    enemyPos.y = at.y;
+    HudDraw::texture(enemyPos, menuRenderer.enemyIndicator.get());
   }
+  if (cars.empty() || !cars[0]) return;
+  const Transform& player = cars[0]->transform();
+  const Vector2 at = miniMapPoint(player.position());
+  playerPos.x = at.x;
+  playerPos.y = at.y;
+  // A larger outlined arrow along the car's heading: found by shape, not only by colour.
+  const Vector3 f = player.forward();
+  const ImageSource* arrow = menuRenderer.playerArrows[static_cast<size_t>(headingIndex(f.x, f.z))].get();
+  if (!arrow) {
+    HudDraw::texture(playerPos, menuRenderer.playerIndicator.get());
+    return;
+  }
+  const Vector2 centre{playerPos.x + playerPos.width / 2, playerPos.y + playerPos.height / 2};
+  HudDraw::texture({centre.x - PLAYER_ARROW_SIZE / 2, centre.y - PLAYER_ARROW_SIZE / 2, PLAYER_ARROW_SIZE,
+                    PLAYER_ARROW_SIZE},
+                   arrow);
+}
+
+int PlayMenu::headingIndex(float worldX, float worldZ) {
+  // World +z is up the minimap, so the screen direction is (x, -z), angles clockwise from right.
+  if (worldX == 0 && worldZ == 0) return 0;
+  const float degrees = std::atan2(-worldZ, worldX) * 180.0f / 3.14159265f;
+  const int step = static_cast<int>(std::lround(degrees / (360.0f / MenuRenderer::HEADINGS)));
+  return ((step % MenuRenderer::HEADINGS) + MenuRenderer::HEADINGS) % MenuRenderer::HEADINGS;
 }
 
 void PlayMenu::drawControlButton() {

@@ -16,6 +16,7 @@ class PlayMenu : public BaseMenu {
   // Below this world height the player's car has left the track for good.
   static constexpr float FALL_HEIGHT = -50.0f;
   static constexpr float MARKER_SIZE = 4.0f;
+  static constexpr float PLAYER_ARROW_SIZE = 14.0f;  // reference units, centred on the marker
 
   // Needs the race controller's car manager and map; either missing leaves the panel drawing
   // with nothing to command.
@@ -31,6 +32,8 @@ class PlayMenu : public BaseMenu {
   Vector2 miniMapPoint(const Vector3& world) const;
   // A screen position (pixels from the bottom-left, as the input reports it) in reference units.
   static Vector2 toReference(const Vector2& screenBottomLeft);
+  // Which of MenuRenderer::playerArrows points along a world direction (x, z).
+  static int headingIndex(float worldX, float worldZ);
 
   CarManager* carManager = nullptr;
   Rect brakeEventPos{0, 200, 300, 240};

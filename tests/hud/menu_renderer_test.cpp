@@ -60,9 +60,9 @@ TEST_F(HudTest, ControlsAndMinimapDrawFirstAndTheRaceInformationOverThem) {
   const size_t top = firstIndexOf(calls, menu->topMenu);
   ASSERT_LT(top, calls.size());
   EXPECT_EQ(miniMap, 0u);
-  EXPECT_LT(miniMap, player);
-  EXPECT_LT(player, enemy);
-  EXPECT_LT(enemy, pause);
+  EXPECT_LT(miniMap, enemy);
+  EXPECT_LT(enemy, player) << "the player's marker over the opponents'";
+  EXPECT_LT(player, pause);
   EXPECT_LT(pause, brake);
   EXPECT_LT(brake, nitro);
   EXPECT_LT(nitro, top);

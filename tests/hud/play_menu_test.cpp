@@ -223,14 +223,34 @@ TEST_F(PlayMenuTest, MinimapMarksEveryCarFromItsWorldPosition) {
   pass();
   ASSERT_EQ(calls.front().image, menu->miniMap.get());
   EXPECT_EQ(calls.front().position, Rect(530, 100, 200, 140));
-  // The player's marker first, then every opponent's over it.
-  ASSERT_EQ(calls[1].image, menu->playerIndicator.get());
-  EXPECT_EQ(calls[1].position, cars[0].marker);
+  // Every opponent's marker, then the player's over them (without arrows: its dot).
   for (size_t i = 1; i < std::size(cars); ++i) {
-    EXPECT_EQ(calls[1 + i].image, menu->enemyIndicator.get()) << i;
-    EXPECT_EQ(calls[1 + i].position, cars[i].marker) << i;
+    EXPECT_EQ(calls[i].image, menu->enemyIndicator.get()) << i;
+    EXPECT_EQ(calls[i].position, cars[i].marker) << i;
   }
+  ASSERT_EQ(calls[manager().carList.size()].image, menu->playerIndicator.get());
+  EXPECT_EQ(calls[manager().carList.size()].position, cars[0].marker);
   EXPECT_EQ(drawsOf(menu->enemyIndicator).size(), manager().carList.size() - 1);
+}
+
+TEST_F(PlayMenuTest, PlayerArrowIsLargerCentredOnTheCarAndPointsItsWay) {
+  for (int i = 0; i < MenuRenderer::HEADINGS; ++i) menu->playerArrows[static_cast<size_t>(i)] = std::make_shared<SizedImage>(28, 28);
+  struct Case {
+    Vector3 forward;
+    int arrow;  // 22.5 degree steps clockwise from screen right
+  };
+  const Case cases[] = {{{1, 0, 0}, 0}, {{0, 0, 1}, 12}, {{0, 0, -1}, 4}, {{-1, 0, 0}, 8}, {{1, 0, -1}, 2}};
+  for (const Case& c : cases) {
+    playerCar().transform().setPosition({0, 0, 0});
+    playerCar().transform().lookAt(c.forward);
+    pass();
+    const auto arrow = menu->playerArrows[static_cast<size_t>(c.arrow)];
+    ASSERT_EQ(drawsOf(arrow).size(), 1u) << c.arrow;
+    const Rect r = drawsOf(arrow)[0].position;
+    EXPECT_EQ(r.center(), Vector2(532, 242)) << "centred where the 4-unit dot was";
+    EXPECT_GT(r.width, 3 * PlayMenu::MARKER_SIZE);
+    EXPECT_TRUE(drawsOf(menu->playerIndicator).empty());
+  }
 }
 
 TEST_F(PlayMenuTest, MapWithoutAFarCornerKeepsMarkersInTheCorner) {

@@ -144,4 +144,26 @@ Image makeCarIndicator(int w, int h, int player) {
 
 Image makeEmptyMiniMap(int w, int h, int) { return minimapBackground({w, h}); }
 
+Image makePlayerArrow(int w, int h, int heading) {
+  Image img(w, h);
+  const Vector2 c{w * 0.5f, h * 0.5f};
+  const float r = std::min(w, h) * 0.5f - 2.0f;
+  const float a = heading * 360.0f / 16.0f;
+  // A dart: tip ahead, two wings behind and a notch between them.
+  const std::vector<Vector2> dart = {polar(c, r, a), polar(c, r * 0.95f, a + 140.0f), polar(c, r * 0.35f, a + 180.0f),
+                                     polar(c, r * 0.95f, a + 220.0f)};
+  strokePolyline(img, dart, 3.0f, true, solid(hex(0x101010)));
+  fillPolygon(img, dart, solid(hex(0xFFD400)));
+  strokePolyline(img, dart, 1.0f, true, solid(Color::white()));
+  return img;
+}
+
+Image makeWrongWayPlate(int w, int h, int) {
+  Image img(w, h);
+  const Rect box{1, 1, float(w) - 2, float(h) - 2};
+  fillRoundedRect(img, box, 14, solid(withAlpha(hex(0xC0141E), 0.92f)));
+  strokeRoundedRect(img, inset(box, 3), 11, 3, solid(Color::white()));
+  return img;
+}
+
 }  // namespace art

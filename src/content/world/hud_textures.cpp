@@ -1,8 +1,10 @@
 #include "content/world/hud_textures.h"
 
+#include <string>
 #include <utility>
 
 #include "content/art/art_library.h"
+#include "content/art/generators.h"
 #include "hud/menu_renderer.h"
 
 namespace HudTextures {
@@ -35,6 +37,9 @@ void assign(MenuRenderer& menu, art::ArtLibrary& library, const art::Image* circ
   menu.pauseDown = load("pauseDown");
   menu.respawnUp = load("respawnUp");
   menu.respawnDown = load("respawnDown");
+  menu.wrongWayPlate = load("wrongWayPlate");
+  for (int i = 0; i < MenuRenderer::HEADINGS; ++i)
+    menu.playerArrows[static_cast<size_t>(i)] = toImage(art::makePlayerArrow(28, 28, i), "playerArrow" + std::to_string(i));
 }
 
 }  // namespace HudTextures
