@@ -91,10 +91,9 @@ TEST_F(MainMenuTest, QuitDialogCoversTheMenuAndTakesTheKeyboardFocus) {
   EXPECT_FALSE(shown("ExitWindow"));
 }
 
-TEST_F(MainMenuTest, KeyboardReachesTheCareerScreen) {
-  tapKey(KeyCode::DownArrow);
+TEST_F(MainMenuTest, KeyboardReachesTheCareerScreenWithOnePress) {
   ASSERT_NE(UiFocus::focused(), nullptr);
-  EXPECT_EQ(UiFocus::focused()->gameObject().name(), "PLAY") << "the big button comes first";
+  EXPECT_EQ(UiFocus::focused()->gameObject().name(), "PLAY") << "the menu opens on the big button";
   tapKey(KeyCode::Return);
   EXPECT_TRUE(runUntilScene("CareerMod", 1));
 }

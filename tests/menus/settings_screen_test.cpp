@@ -121,8 +121,8 @@ TEST_F(SettingsTest, FocusedSliderStepsWithTheArrowKeys) {
   tapKey(KeyCode::RightArrow);
   tapKey(KeyCode::RightArrow);
   tapKey(KeyCode::LeftArrow);
-  EXPECT_FLOAT_EQ(settings().SoundVolume(), 51);
-  EXPECT_FLOAT_EQ(s.SoundImg->fillAmount, 0.51f);
+  EXPECT_FLOAT_EQ(settings().SoundVolume(), 55) << "5 % a press";
+  EXPECT_FLOAT_EQ(s.SoundImg->fillAmount, 0.55f);
 }
 
 TEST_F(SettingsTest, QualityIsStoredButNotAppliedHere) {

@@ -9,6 +9,8 @@
 #include "menus/loading_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/core/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -28,6 +30,9 @@ void buildAchievementScene(Scene& scene) {
   CareerLayout::TopBar bar = CareerLayout::addTopBar(ui, "menuBackground", "ACHIEVEMENTS", onClick, false);
   screen.m_TxtCash = bar.cash;
   screen.m_TxtStar = bar.star;
+  // A list to read: the one thing to do is go back.
+  if (GameObject* back = scene.find("BtnBack"))
+    if (Button* b = back->getComponent<Button>()) b->mainAction = true;
 
   for (int id = 0; id < AchievementList::COUNT; ++id) {
     const float x = id < kRowsPerColumn ? 8 : 404;

@@ -75,7 +75,7 @@ void buildBuyScene(Scene& scene) {
   screen.m_Txt2XPrice = twice.price;
 
   ui.button("BtnFreeCoins", {400, 412, 170, 52}, "buttonSmall", onClick, "FREE_COINS", "FREE COINS", 18);
-  ui.button("BtnPlay", {590, 404, 200, 64}, "buttonPlay", onClick, "PLAY");
+  ui.button("BtnPlay", {590, 404, 200, 64}, "buttonPlay", onClick, "PLAY").mainAction = true;
 
   ShopWindows windows = addShopWindows(ui, onClick, [target] { target->openPayment(); });
   screen.OutOfCashWindow = windows.OutOfCashWindow;

@@ -57,7 +57,8 @@ ShopWindows addShopWindows(ScreenBuilder& ui, const ScreenBuilder::Handler& hand
   CareerLayout::Window alert = CareerLayout::addWindow(ui, "AlertWindow", "", handler, "CLOSE");
   w.AlertTitle = alert.title;
   w.AlertMessage = &message(ui, alert.panel, "");
-  ui.button("BtnOk", {(kW - 140) / 2, 180, 140, 48}, "buttonSmall", handler, "CLOSE", "OK", 20, alert.panel);
+  ui.button("BtnOk", {(kW - 140) / 2, 180, 140, 48}, "buttonSmall", handler, "CLOSE", "OK", 20, alert.panel).mainAction =
+      true;
   w.AlertWindow = alert.window;
   return w;
 }

@@ -62,7 +62,9 @@ GameObject& addTile(ScreenBuilder& ui, GameObject& carousel, int level, GameObje
 
   MapCM* handlerTarget = &map;
   auto handler = [handlerTarget](const std::string& a) { handlerTarget->OnClick(a); };
-  map.btnPlay = &ui.button("BtnPlay", {46, 256, 128, 40}, "buttonPlay", handler, "PLAY", "", 22, &tile).gameObject();
+  Button& play = ui.button("BtnPlay", {46, 256, 128, 40}, "buttonPlay", handler, "PLAY", "", 22, &tile);
+  play.mainAction = true;  // only the centre tile's is interactable
+  map.btnPlay = &play.gameObject();
   Button& lock = ui.button("BtnLock", {46, 256, 128, 40}, "buttonSmall", handler, "LOCKED", "", 22, &tile);
   ui.picture("Lock", {12, 5, 30, 30}, "lock", &lock.gameObject()).raycastTarget = false;
   ui.text("TxtLocked", {44, 0, 80, 40}, "LOCKED", 16, TextAnchor::MiddleCenter, &lock.gameObject()).fontStyle =
@@ -90,7 +92,8 @@ void buildCareerScene(Scene& scene) {
                           TextAnchor::MiddleCenter, alert.panel);
   message.wrap = true;
   ui.button("BtnOk", {(CareerLayout::WINDOW_WIDTH - 140) / 2, 190, 140, 48}, "buttonSmall", onClick, "CLOSE_ALERT",
-            "OK", 20, alert.panel);
+            "OK", 20, alert.panel)
+      .mainAction = true;
   screen.AlertWindow = alert.window;
 
   LoadingScreen& loading = addLoadingPanel(scene);

@@ -26,6 +26,7 @@ GameObject& buildExitWindow(ScreenBuilder& ui, MainMenu& menu, const ScreenBuild
   menu.m_TxtStar1 = &ui.counter("m_TxtStar1", {256, 120, 160, 40}, "iconStar", &panel);
   ui.button("YES", {80, 226, 140, 48}, "buttonSmall", click, "YES", "YES", 22, &panel);
   menu.exitDefault = &ui.button("NO", {260, 226, 140, 48}, "buttonSmall", click, "NO", "NO", 22, &panel);
+  menu.exitDefault->mainAction = true;
   return window;
 }
 
@@ -47,7 +48,7 @@ void buildMainMenuScene(Scene& scene) {
   menu.m_TxtCash = &ui.counter("m_TxtCash", {440, 20, 160, 40}, "iconCoin");
   menu.m_TxtStar = &ui.counter("m_TxtStar", {616, 20, 160, 40}, "iconStar");
 
-  ui.button("PLAY", {300, 160, 200, 72}, "buttonPlay", click, "PLAY");
+  ui.button("PLAY", {300, 160, 200, 72}, "buttonPlay", click, "PLAY").mainAction = true;
   ui.shadowedText("PLAYCaption", {220, 236, 360, 32}, "CAREER MODE", 24, TextAnchor::MiddleCenter,
                   FlowColors::text);
 

@@ -48,8 +48,9 @@ GameObject& addTile(ScreenBuilder& ui, GameObject& carousel, int index, GameObje
   }
   MapQR* target = &map;
   ui.button(
-      "BtnPlay", {46, 256, 128, 40}, "buttonPlay", [target](const std::string& a) { target->OnClick(a); }, "PLAY", "",
-      22, &tile);
+        "BtnPlay", {46, 256, 128, 40}, "buttonPlay", [target](const std::string& a) { target->OnClick(a); }, "PLAY", "",
+        22, &tile)
+      .mainAction = true;  // only the centre tile's is interactable
   return tile;
 }
 

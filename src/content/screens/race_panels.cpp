@@ -2,6 +2,7 @@
 #include "content/screens/race_panels.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/screens/flow_widgets.h"
 #include "menus/loading_screen.h"
@@ -39,7 +40,9 @@ void buttons(ScreenBuilder& ui, GameObject& w, float windowWidth, float y, std::
   const float total = static_cast<float>(actions.size()) * kSide + static_cast<float>(actions.size() - 1) * kGap;
   float x = (windowWidth - total) / 2;
   for (const PanelAction& a : actions) {
-    ui.button(a.action, {x, y, kSide, kSide}, a.art, click, a.action, "", 22, &w);
+    Button& b = ui.button(a.action, {x, y, kSide, kSide}, a.art, click, a.action, "", 22, &w);
+    // The way on: the next race, or back into this one.
+    b.mainAction = std::string_view(a.action) == "NEXT" || std::string_view(a.action) == "RESUME";
     ui.text(std::string(a.action) + "Caption", {x - 34, y + kSide + 2, kSide + 68, 24}, a.caption, 18,
             TextAnchor::MiddleCenter, &w)
         .fontStyle = FontStyle::Bold;

@@ -64,6 +64,7 @@ void buildSettingScene(Scene& scene) {
 
   // Sound and control.
   screen.MusicSlider = &sliderRow(ui, 92, "iconMusic", "MUSIC", "MusicSlider", "MusicImg", screen.MusicImg);
+  screen.MusicSlider->mainAction = true;  // the screen opens on its first row
   screen.SoundSlider = &sliderRow(ui, 146, "iconSound", "SOUND", "SoundSlider", "SoundImg", screen.SoundImg);
   screen.SensitivitySlider =
       &sliderRow(ui, 200, "iconSensitivity", "SENSITIVITY", "SensitivitySlider", "SensitivityImg", screen.SensitivityImg);

@@ -119,9 +119,11 @@ void buildShowroomScene(Scene& scene) {
   screen.m_TxtCarPrice = &ui.text("TxtCarPrice", {48, 8, 120, 60}, "", 26, TextAnchor::MiddleLeft, &price);
   screen.m_TxtCarPrice->fontStyle = FontStyle::Bold;
   screen.m_TxtCarPrice->color = FlowColors::title;
-  ui.button("BtnBuy", {172, 8, 138, 60}, "buttonWide", onClick, "BUY", "BUY", 24, &price);
+  ui.button("BtnBuy", {172, 8, 138, 60}, "buttonWide", onClick, "BUY", "BUY", 24, &price).mainAction = true;
   screen.PriceBox = &price;
-  screen.BtnStart = &ui.button("BtnStart", {588, 400, 200, 68}, "buttonPlay", onClick, "PLAY").gameObject();
+  Button& start = ui.button("BtnStart", {588, 400, 200, 68}, "buttonPlay", onClick, "PLAY");
+  start.mainAction = true;  // shown for an owned car, the buy button for one not owned
+  screen.BtnStart = &start.gameObject();
 
   ShopWindows windows = addShopWindows(ui, onClick, [target] { target->openPayment(); });
   screen.OutOfCashWindow = windows.OutOfCashWindow;

@@ -21,6 +21,10 @@ class Selectable : public Component {
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable);
 
+  // The control its screen or window opens with the focus on: when the focused control goes
+  // (hidden, covered by a window, or none yet), the topmost shown main action takes the focus.
+  bool mainAction = false;
+
   // The graphic tinted by state; null: the first graphic on this object.
   Graphic* targetGraphic = nullptr;
   ColorBlock colors;

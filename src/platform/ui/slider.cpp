@@ -38,7 +38,9 @@ void Slider::handlePointerDrag(Vector2 point, const Rect& rect) {
 }
 
 bool Slider::handleMove(int direction) {
-  float step = wholeNumbers ? 1.0f : (maxValue - minValue) / 10.0f;
+  // A twentieth of the range a press, so a key crosses a slider in a few presses.
+  float step = (maxValue - minValue) / 20.0f;
+  if (wholeNumbers) step = std::max(1.0f, std::round(step));
   setValue(value_ + step * static_cast<float>(direction));
   return true;
 }

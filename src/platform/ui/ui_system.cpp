@@ -187,7 +187,28 @@ void UiSystem::update(float deltaSeconds) {
   const auto& events = fresh ? Pointer::events() : kNone;
   for (const PointerEvent& e : events) handle(e);
   // Handlers may have changed the hierarchy; without events the layout above still holds.
-  refreshControls(events.empty() ? nodes : build());
+  if (!events.empty()) nodes = build();
+  keepFocusOnAShownControl(nodes);
+  refreshControls(nodes);
+}
+
+bool UiSystem::focusable(const std::vector<UiNode>& nodes, Selectable* s) const {
+  if (!s || !s->enabled() || !s->interactable() || !shown(*s)) return false;
+  for (const UiNode& n : nodes)
+    if (n.object == &s->gameObject()) return selectableAt(nodes, n.geometry.screen().center()) == s;
+  return false;
+}
+
+void UiSystem::keepFocusOnAShownControl(const std::vector<UiNode>& nodes) {
+  if (focusable(nodes, focus_)) return;
+  // The last in drawing order is the topmost: a window's main action before its screen's.
+  Selectable* main = nullptr;
+  for (Selectable* s : focusable(nodes))
+    if (s->mainAction) main = s;
+  if (main) {
+    focus_ = main;
+    focusVisible_ = true;
+  }
 }
 
 void UiSystem::refreshControls(const std::vector<UiNode>& nodes) {
@@ -288,16 +309,26 @@ bool UiSystem::navigate(UiNavigation direction) {
               : direction == UiNavigation::Down ? Vector2{0, 1}
               : direction == UiNavigation::Left ? Vector2{-1, 0}
                                                 : Vector2{1, 0};
-  Vector2 from = centreOf(focus_);
+  auto rectOf = [&](Selectable* s) {
+    for (const UiNode& n : nodes)
+      if (n.object == &s->gameObject()) return n.geometry.screen();
+    return Rect{};
+  };
+  const Rect from = rectOf(focus_);
+  const bool vertical = d.x == 0;
+  // The nearest control that way: one in the same row (or column) first, else the one
+  // least off to the side.
   Selectable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Selectable* s : candidates) {
     if (s == focus_) continue;
-    Vector2 v = centreOf(s) - from;
+    const Rect to = rectOf(s);
+    Vector2 v = to.center() - from.center();
     float along = v.x * d.x + v.y * d.y;
     if (along <= 1.0f) continue;
     float across = std::fabs(v.x * d.y - v.y * d.x);
-    float score = along + 2.0f * across;
+    const bool inLine = vertical ? to.x < from.xMax() && from.x < to.xMax() : to.y < from.yMax() && from.y < to.yMax();
+    float score = (inLine ? 0.0f : 1e6f) + along + 2.0f * across;
     if (score < bestScore) {
       bestScore = score;
       best = s;

@@ -65,6 +65,9 @@ class UiSystem : public SceneSystem {
   void handle(const PointerEvent& event);
   void release(int pointerId);
   void refreshControls(const std::vector<UiNode>& nodes);
+  // Moves the focus to the topmost main action when the focused control is gone or covered.
+  void keepFocusOnAShownControl(const std::vector<UiNode>& nodes);
+  bool focusable(const std::vector<UiNode>& nodes, Selectable* s) const;
 
   Scene& scene_;
   std::vector<Canvas*> canvases_;

@@ -130,10 +130,10 @@ TEST_F(UiTest, FocusedSliderStepsWithLeftAndRight) {
   idle();
   ui().setFocus(&s);
   ui().navigate(UiNavigation::Right);
-  EXPECT_FLOAT_EQ(s.value(), 60);
+  EXPECT_FLOAT_EQ(s.value(), 55) << "a twentieth of the range a press";
   ui().navigate(UiNavigation::Left);
   ui().navigate(UiNavigation::Left);
-  EXPECT_FLOAT_EQ(s.value(), 40);
+  EXPECT_FLOAT_EQ(s.value(), 45);
   ui().navigate(UiNavigation::Down);
   EXPECT_EQ(ui().focused()->gameObject().name(), "BACK");
 }

@@ -1,0 +1,90 @@
+// Every screen and window opens with its main action focused, so Enter (or the pad's A) does
+// the obvious thing at once; arrows go to the nearest control that way.
+#include "content/screens/career_screens.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "result_fixture.h"
+
+namespace {
+class FocusOnOpenTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    registerCareerScreens();
+  }
+  std::string focusedName() {
+    Selectable* s = UiFocus::focused();
+    return s ? s->gameObject().name() : "<nothing>";
+  }
+  void showWindow(const char* name) {
+    GameObject* w = scene().findIncludingInactive(name);
+    ASSERT_NE(w, nullptr) << name;
+    w->setActive(true);
+    frame();
+  }
+};
+}  // namespace
+
+TEST_F(FocusOnOpenTest, EveryScreenOpensOnItsMainAction) {
+  struct Case {
+    const char* scene;
+    const char* focused;
+  };
+  const Case cases[] = {
+      {"MainMenu", "PLAY"},      {"Setting", "MusicSlider"}, {"CareerMod", "BtnPlay"},
+      {"QuickRace", "BtnPlay"}, {"Buy", "BtnPlay"},         {"Showroom", "BtnStart"},
+      {"Achievement", "BtnBack"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    start(c.scene);
+    seconds(0.4f);  // the carousels slide their tiles in
+    EXPECT_EQ(focusedName(), c.focused);
+  }
+}
+
+TEST_F(FocusOnOpenTest, WindowsTakeTheFocusAndGiveItBack) {
+  start("MainMenu");
+  frame();
+  tapKey(KeyCode::Escape);
+  EXPECT_EQ(focusedName(), "NO") << "the quit dialog opens on the safe answer";
+  tapKey(KeyCode::Escape);
+  EXPECT_EQ(focusedName(), "PLAY");
+
+  start("CareerMod");
+  frame();
+  showWindow("AlertWindow");
+  EXPECT_EQ(focusedName(), "BtnOk");
+}
+
+TEST_F(FocusOnOpenTest, EnterOnOpeningPlaysTheCentreCareerLevel) {
+  start("CareerMod");
+  seconds(0.4f);
+  tapKey(KeyCode::Return);
+  EXPECT_TRUE(shown("LoadingWindow"));
+  EXPECT_EQ(LoadingScreen::sceneName, "Buy") << "one press from the career screen to a race's boosts";
+}
+
+TEST_F(FocusOnOpenTest, RacePanelsOpenOnTheWayOn) {
+  Game& game = race(5);
+  game.pauseGame();
+  frame();
+  EXPECT_EQ(focusedName(), "RESUME");
+  tapKey(KeyCode::Return);
+  EXPECT_EQ(Game::gameState, GAME_STATE::RUNNING);
+}
+
+TEST_F(FocusOnOpenTest, SettingsArrowsFollowTheColumnAndSlidersStepFivePercent) {
+  start("Setting");
+  frame();
+  Slider* music = scene().find("MusicSlider")->getComponent<Slider>();
+  const float before = music->value();
+  tapKey(KeyCode::LeftArrow);
+  EXPECT_FLOAT_EQ(music->value(), std::max(0.0f, before - 5));
+  tapKey(KeyCode::DownArrow);
+  EXPECT_EQ(focusedName(), "SoundSlider");
+  tapKey(KeyCode::DownArrow);
+  EXPECT_EQ(focusedName(), "SensitivitySlider");
+  tapKey(KeyCode::UpArrow);
+  EXPECT_EQ(focusedName(), "SoundSlider");
+}
