@@ -30,6 +30,14 @@ void label(const Rect& position, std::string_view text);
 void beginGroup(const Rect& position);
 void endGroup();
 
+// On a screen wider (or taller) than 800 x 480 the display keeps its shape: spare reference
+// units go to the sides. A top-level rectangle on the top bar or in the middle stays centred,
+// the rest keeps to its side's edge (and the lower half to the bottom); inside a group nothing
+// moves. Zero: no spare room.
+void setSpareUnits(Vector2 spare);
+// Where a top-level rectangle is drawn once the spare room is shared out.
+Rect placed(const Rect& position);
+
 // Appends every following call to `calls`; nullptr stops recording. The caller owns the list
 // and must stop recording before it goes.
 void record(std::vector<HudDrawCall>* calls);

@@ -1,5 +1,8 @@
 #include "hud/menu_renderer.h"
 
+#include <algorithm>
+
+#include "hud/hud_draw.h"
 #include "hud/info_renderer.h"
 #include "hud/play_menu.h"
 #include "platform/gui/gui.h"
@@ -43,8 +46,12 @@ void MenuRenderer::followRace() {
 void MenuRenderer::onGUI() {
   followRace();
   updateScale();
-  GUI::setMatrix(GUI::scaleMatrix(static_cast<float>(GuiScreen::width()) / REFERENCE_WIDTH,
-                                  static_cast<float>(GuiScreen::height()) / REFERENCE_HEIGHT));
+  // One scale for both directions, so round buttons stay round; the spare room at the sides
+  // (or above and below) keeps the corner pieces in their corners.
+  const float w = static_cast<float>(GuiScreen::width()), h = static_cast<float>(GuiScreen::height());
+  const float scale = std::min(w / REFERENCE_WIDTH, h / REFERENCE_HEIGHT);
+  GUI::setMatrix(GUI::scaleMatrix(scale, scale));
+  HudDraw::setSpareUnits({w / scale - REFERENCE_WIDTH, h / scale - REFERENCE_HEIGHT});
   switch (Game::GameState()) {
     case GAME_STATE::RUNNING:
       // The back key (Escape), and on the desktop P and a controller's Start, as the pause.

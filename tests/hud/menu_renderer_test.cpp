@@ -100,8 +100,9 @@ TEST_P(ScaledScreenTest, DrawingAndTouchesStretchAlike) {
   pass();
   const float sx = static_cast<float>(screenWidth) / 800.0f, sy = static_cast<float>(screenHeight) / 480.0f;
   const Matrix4x4& m = GUI::matrix();
-  EXPECT_FLOAT_EQ(m.at(0, 0), sx);
-  EXPECT_FLOAT_EQ(m.at(1, 1), sy);
+  // One scale both ways: round buttons stay round on a wide screen.
+  EXPECT_FLOAT_EQ(m.at(0, 0), std::min(sx, sy));
+  EXPECT_FLOAT_EQ(m.at(1, 1), std::min(sx, sy));
   EXPECT_FLOAT_EQ(m.at(0, 3), 0);
   EXPECT_FLOAT_EQ(m.at(1, 3), 0);
   EXPECT_FLOAT_EQ(MenuRenderer::SCALE.x, 1 / sx);
@@ -153,3 +154,28 @@ TEST_F(HudTest, PauseKeysReleasedPauseARunningRaceOnly) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, WideScreenKeepsCornerPiecesInTheirCorners) {
+  buildRace();
+  screenWidth = 1600;
+  screenHeight = 480;
+  pass();  // 1 pixel a unit, 800 spare units across
+  struct Case {
+    Rect reference;
+    float expectedX;
+  };
+  const Case cases[] = {
+      {{10, 330, 128, 128}, 10},     // brake, lower left: stays at the left edge
+      {{650, 330, 128, 128}, 1450},  // nitro, lower right: moves to the right edge
+      {{336, 25, 128, 112}, 736},    // the dial, centred: stays centred
+  };
+  for (const Case& c : cases) {
+    const Rect r = HudDraw::placed(c.reference);
+    EXPECT_FLOAT_EQ(r.x, c.expectedX);
+    EXPECT_FLOAT_EQ(r.y, c.reference.y) << "no spare room up and down";
+    EXPECT_FLOAT_EQ(r.width, c.reference.width);
+  }
+  screenWidth = 800;
+  pass();
+  EXPECT_FLOAT_EQ(HudDraw::placed({650, 330, 128, 128}).x, 650) << "an 800 x 480 screen has no spare room";
+}
