@@ -5,6 +5,7 @@
 #include "menus/language.h"
 #include "menus/loading_screen.h"
 #include "menus/menu_focus.h"
+#include "menus/sound_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -51,6 +52,7 @@ void SettingScript::start() {
   setOn(mediumQ, quality == 1);
   setOn(highQ, quality == 2);
   setOn(vibrateOn, s->IsVibrate());
+  show(MasterSlider, MasterImg, SoundSettings::masterVolume());
   show(MusicSlider, MusicImg, s->MusicVolume());
   show(SoundSlider, SoundImg, s->SoundVolume());
   show(SensitivitySlider, SensitivityImg, s->Sensitivity());
@@ -64,6 +66,12 @@ void SettingScript::start() {
 
 void SettingScript::update() {
   if (MenuFocus::takeBack()) Close();
+}
+
+void SettingScript::SetMasterVolume() {
+  if (!MasterSlider) return;
+  SoundSettings::setMasterVolume(MasterSlider->value());
+  fill(MasterImg, MasterSlider->value());
 }
 
 void SettingScript::SetMusicVolume() {

@@ -23,6 +23,8 @@ class SettingScript : public Component {
   Toggle* lowQ = nullptr;
   Toggle* mediumQ = nullptr;
   Toggle* highQ = nullptr;
+  Slider* MasterSlider = nullptr;  // the desktop's master volume (SoundSettings)
+  Image* MasterImg = nullptr;
   Slider* MusicSlider = nullptr;
   Slider* SoundSlider = nullptr;
   Slider* SensitivitySlider = nullptr;
@@ -43,6 +45,7 @@ class SettingScript : public Component {
   Text* titleShadow = nullptr;
   Text* backText = nullptr;   // Language::BACK
 
+  void SetMasterVolume();
   void SetMusicVolume();
   void SetSoundVolume();
   void SetSensitivity();

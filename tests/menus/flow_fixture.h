@@ -14,6 +14,7 @@
 #include "content/screens/flow_screens.h"
 #include "menus/language.h"
 #include "menus/loading_screen.h"
+#include "menus/sound_settings.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/core/engine.h"
@@ -64,6 +65,7 @@ class FlowTest : public ::testing::Test {
     LoadingScreen::sceneName = "MainMenu";
     LoadingScreen::lastHandOff = {};
     Language::ChangeLangToEn();
+    SoundSettings::resetForTests();
     registerFlowScreens();
     for (const char* name : {"CareerMod", "QuickRace", "Achievement", "Showroom", "Buy"})
       if (!SceneManager::hasScene(name)) SceneManager::registerScene(name, [name](Scene& s) { s.createObject(name); });

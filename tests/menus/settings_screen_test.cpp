@@ -6,6 +6,7 @@
 #include "flow_fixture.h"
 #include "menus/setting_script.h"
 #include "menus/settings_display.h"
+#include "menus/sound_settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/slider.h"
@@ -288,3 +289,25 @@ TEST_F(SettingsTest, AHugeLineOfTheSettingsFileIsSkippedAndOnlyAnExcerptLogged) 
   for (const auto& line : logLines) EXPECT_LT(line.size(), 400u);
 }
 }  // namespace
+
+TEST_F(SettingsTest, MasterVolumeAndTheMuteKeyReachTheMixerAndAreSaved) {
+  SettingScript& s = open();
+  ASSERT_NE(s.MasterSlider, nullptr);
+  EXPECT_FLOAT_EQ(AudioMixer::instance().masterVolume(), 1.0f);
+  s.MasterSlider->setValue(40);
+  EXPECT_FLOAT_EQ(AudioMixer::instance().masterVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(s.MasterImg->fillAmount, 0.4f);
+  tapKey(KeyCode::M);
+  EXPECT_FLOAT_EQ(AudioMixer::instance().masterVolume(), 0.0f) << "M mutes";
+  tapKey(KeyCode::M);
+  EXPECT_FLOAT_EQ(AudioMixer::instance().masterVolume(), 0.4f) << "and M again brings the sound back";
+  tapKey(KeyCode::M);
+
+  restartProcess();
+  SoundSettings::resetForTests();
+  start("MainMenu");
+  frame();
+  EXPECT_TRUE(SoundSettings::muted()) << "the next run starts muted";
+  EXPECT_FLOAT_EQ(AudioMixer::instance().masterVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(open().MasterSlider->value(), 40);
+}

@@ -6,6 +6,7 @@
 #include "content/world/sound_clips.h"
 #include "menus/language.h"
 #include "menus/loading_screen.h"
+#include "menus/sound_settings.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -49,8 +50,10 @@ GameObject& makeCanvas(Scene& scene, const std::string& name, int sortingOrder) 
 
 ScreenBuilder::ScreenBuilder(Scene& scene, const std::string& canvasName, int sortingOrder)
     : scene_(scene), root_(makeCanvas(scene, canvasName, sortingOrder)) {
-  // The first screen of a run already speaks the player's language.
+  // The first screen of a run already speaks the player's language and has its volume.
   Language::applySaved();
+  SoundSettings::applySaved();
+  if (!scene.findComponent<MuteKey>()) scene.createObject("MuteKey").addComponent<MuteKey>();
 }
 
 ScreenBuilder::ScreenBuilder(Scene& scene, GameObject& root) : scene_(scene), root_(root) {}

@@ -63,18 +63,20 @@ void buildSettingScene(Scene& scene) {
   ui.fill("Panel", {40, 76, 720, 350}, FlowColors::panel);
 
   // Sound and control.
-  screen.MusicSlider = &sliderRow(ui, 92, "iconMusic", "MUSIC", "MusicSlider", "MusicImg", screen.MusicImg);
-  screen.MusicSlider->mainAction = true;  // the screen opens on its first row
-  screen.SoundSlider = &sliderRow(ui, 146, "iconSound", "SOUND", "SoundSlider", "SoundImg", screen.SoundImg);
+  screen.MasterSlider = &sliderRow(ui, 84, "iconSound", "VOLUME", "MasterSlider", "MasterImg", screen.MasterImg);
+  screen.MasterSlider->onValueChanged = [&screen](float) { screen.SetMasterVolume(); };
+  screen.MusicSlider = &sliderRow(ui, 130, "iconMusic", "MUSIC", "MusicSlider", "MusicImg", screen.MusicImg);
+  screen.MusicSlider->mainAction = true;  // the screen opens on the music, the spec's first row
+  screen.SoundSlider = &sliderRow(ui, 176, "iconSound", "SOUND", "SoundSlider", "SoundImg", screen.SoundImg);
   screen.SensitivitySlider =
-      &sliderRow(ui, 200, "iconSensitivity", "SENSITIVITY", "SensitivitySlider", "SensitivityImg", screen.SensitivityImg);
+      &sliderRow(ui, 222, "iconSensitivity", "SENSITIVITY", "SensitivitySlider", "SensitivityImg", screen.SensitivityImg);
   screen.MusicSlider->onValueChanged = [&screen](float) { screen.SetMusicVolume(); };
   screen.SoundSlider->onValueChanged = [&screen](float) { screen.SetSoundVolume(); };
   screen.SensitivitySlider->onValueChanged = [&screen](float) { screen.SetSensitivity(); };
 
-  ui.picture("VibrateIcon", {kLeft, 254, 40, 40}, "iconVibrate").raycastTarget = false;
-  rowLabel(ui, "VibrateLabel", {kLeft + 48, 254, 150, 40}, "VIBRATION");
-  screen.vibrateOn = &ui.toggleSwitch("vibrateOn", {kLeft + 200, 254, 80, 40});
+  ui.picture("VibrateIcon", {kLeft, 268, 40, 40}, "iconVibrate").raycastTarget = false;
+  rowLabel(ui, "VibrateLabel", {kLeft + 48, 268, 150, 40}, "VIBRATION");
+  screen.vibrateOn = &ui.toggleSwitch("vibrateOn", {kLeft + 200, 268, 80, 40});
   screen.vibrateOn->onValueChanged = [&screen](bool) { screen.SetVibrateOn(); };
 
   heading(ui, "QualityHeading", kLeft, 316, "GRAPHICS");
