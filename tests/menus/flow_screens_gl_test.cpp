@@ -158,13 +158,14 @@ TEST_F(ScreensGlTest, MainMenuAndItsQuitDialog) {
   ProfileManager::userProfile->setCash(125400);
   start("MainMenu");
   frame();
+  shootBoth("main_menu_focus");
+  Shot focused = shoot(800, 480);  // the menu opens on PLAY, and shows it
+  mouseAt({10, 300}, true);        // a pointer press hides the ring
+  mouseAt({10, 300}, false);
   shootBoth("main_menu");
   Shot plain = shoot(800, 480);
-  tapKey(KeyCode::DownArrow);  // a keyboard player sees where the focus is
-  Shot focused = shoot(800, 480);
   EXPECT_GT(meanBrightness(focused, {296, 156, 208, 3}), meanBrightness(plain, {296, 156, 208, 3}) + 40)
       << "a ring around PLAY";
-  shootBoth("main_menu_focus");
   tapKey(KeyCode::Escape);
   ASSERT_TRUE(shown("ExitWindow"));
   shootBoth("main_menu_quit");
