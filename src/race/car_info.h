@@ -55,7 +55,5 @@ class CarDistance {
   float distance = 0;
 
   int ID() const { return id; }
-  void setID(int value) { id = value; }
   float Distance() const { return distance; }
-  void setDistance(float value) { distance = value; }
 };

@@ -96,8 +96,6 @@ Game::~Game() = default;
 
 void Game::onEnable() {
   Debug::log("OnEnable_____________________" + std::string(GameData::modeName(GameData::selectedMode)));
-  // The screen-view logger of this build records nothing; the name is composed for it only.
-  lastScreenView = screenViewName();
 }
 
 void Game::start() {

@@ -72,7 +72,6 @@ class Game : public Component, public RaceView {
 
   // "Play Game Screen" with the race's kind, mode and car, for the screen-view logger.
   static std::string screenViewName();
-  const std::string& LastScreenView() const { return lastScreenView; }
 
   Vector3 playerRoadDirection() const override;
   void setBrakeHeld(bool held) override;
@@ -98,5 +97,4 @@ class Game : public Component, public RaceView {
   float deltaTime = 0;
   int reward = 0;
   bool verdictGiven = false;
-  std::string lastScreenView;
 };

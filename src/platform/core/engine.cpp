@@ -27,7 +27,6 @@ void Engine::loadSceneNow(std::string name, const SceneBuilder& build) {
 
 void Engine::simulate(float realDeltaSeconds) {
   Time::Control::beginFrame(realDeltaSeconds);
-  fixedStepsLastFrame_ = 0;
   fixedAccumulator_ += Time::deltaTime();
   // Float drift must not drop a step when the frame is a whole number of steps.
   while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-6f) {
@@ -35,7 +34,6 @@ void Engine::simulate(float realDeltaSeconds) {
     Time::Control::beginFixedStep();
     scene_->fixedUpdatePhase(Time::kFixedDeltaTime);
     Time::Control::endFixedStep();
-    fixedStepsLastFrame_++;
   }
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
   scene_->updatePhase(Time::deltaTime());
@@ -62,7 +60,6 @@ void Engine::reset() {
   pendingBuild_ = nullptr;
   pendingName_.clear();
   fixedAccumulator_ = 0;
-  fixedStepsLastFrame_ = 0;
   quitRequested_ = false;
   Time::Control::reset();
 }

@@ -30,9 +30,6 @@ class Engine {
   void guiPass();
   void endFrame();
 
-  // Fixed steps run by the last simulate(), for tests and benchmarks.
-  int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
-
   // The window lost focus or was minimised (true), or came back (false).
   void applicationPause(bool paused);
 
@@ -48,7 +45,6 @@ class Engine {
   std::string pendingName_;
   SceneBuilder pendingBuild_;
   float fixedAccumulator_ = 0;
-  int fixedStepsLastFrame_ = 0;
   int sceneLoads_ = 0;
   bool quitRequested_ = false;
 };

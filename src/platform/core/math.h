@@ -15,7 +15,6 @@ inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v)
 inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
 inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 inline float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
@@ -31,9 +30,6 @@ inline float deltaAngle(float current, float target) {
   return d > 180.0f ? d - 360.0f : d;
 }
 inline float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
-inline bool approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
-}
 }  // namespace Mathf
 
 struct Vector2 {

@@ -21,7 +21,6 @@ class Transform {
   void setLocalPosition(const Vector3& p) { localPosition_ = p; }
   Quaternion localRotation() const { return localRotation_; }
   void setLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
-  Vector3 localScale() const { return localScale_; }
   void setLocalScale(const Vector3& s) { localScale_ = s; }
 
   Vector3 position() const;
@@ -49,7 +48,6 @@ class Transform {
 
   Vector3 transformPoint(const Vector3& local) const { return localToWorld().multiplyPoint(local); }
   Vector3 inverseTransformPoint(const Vector3& world) const { return worldToLocal().multiplyPoint(world); }
-  Vector3 transformDirection(const Vector3& local) const { return rotation() * local; }
   Vector3 inverseTransformDirection(const Vector3& world) const { return rotation().inverse() * world; }
   Matrix4x4 localToWorld() const;
   Matrix4x4 worldToLocal() const { return localToWorld().inverse(); }

@@ -68,10 +68,8 @@ class WheelCollider : public Component {
   float sidewaysGrip() const { return sidewaysGrip_; }
   void setSidewaysGrip(float g) { sidewaysGrip_ = g; }
   float driveRatio() const { return driveRatio_; }
-  void setDriveRatio(float r) { driveRatio_ = r; }
   // 0 applies sideways grip at the centre of mass's height (no roll), 1 at the contact.
   float rollInfluence() const { return rollInfluence_; }
-  void setRollInfluence(float r) { rollInfluence_ = r; }
 
   // Results of the last physics step.
   bool isGrounded() const { return grounded_; }
