@@ -66,7 +66,7 @@ void buildSettingScene(Scene& scene) {
   screen.MasterSlider = &sliderRow(ui, 84, "iconSound", "VOLUME", "MasterSlider", "MasterImg", screen.MasterImg);
   screen.MasterSlider->onValueChanged = [&screen](float) { screen.SetMasterVolume(); };
   screen.MusicSlider = &sliderRow(ui, 130, "iconMusic", "MUSIC", "MusicSlider", "MusicImg", screen.MusicImg);
-  screen.MusicSlider->mainAction = true;  // the screen opens on the music, the spec's first row
+  screen.MusicSlider->mainAction = true;  // the screen opens on its first row, the music
   screen.SoundSlider = &sliderRow(ui, 176, "iconSound", "SOUND", "SoundSlider", "SoundImg", screen.SoundImg);
   screen.SensitivitySlider =
       &sliderRow(ui, 222, "iconSensitivity", "SENSITIVITY", "SensitivitySlider", "SensitivityImg", screen.SensitivityImg);
