@@ -3,9 +3,11 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
+#include "platform/navigation/navigation_world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/render/text_label.h"
 #include "race/path_changing_controller.h"
 #include "race_fixture.h"
 #include "vehicles/car_data.h"
@@ -29,6 +31,7 @@ GameObject& makeWheeledCar(Scene& scene, const std::string& name, const Vector3&
     wheel.transform().setLocalPosition(w.at);
     wheel.addComponent<WheelCollider>();
   }
+  scene.createObject("carInfo", &car.transform()).addComponent<TextLabel3D>();
   car.addComponent<CarData>();
   return car;
 }
@@ -56,6 +59,7 @@ class RaceWithCarsTest : public RaceTest {
     ASSERT_EQ(Game::GameState(), GAME_STATE::RUNNING);
   }
   PlayerCarController& player() { return *game->carManager->playerCarController; }
+  std::string label(size_t car) { return game->carManager->carList[car]->getComponent<CarData>()->carInfo->text; }
   int cash() const { return ProfileManager::userProfile->Cash(); }
 
   Map* map = nullptr;
@@ -204,6 +208,47 @@ TEST_F(RaceWithCarsTest, StartSignalReleasesThePlayersBrake) {
   EXPECT_FALSE(data.IsBrake());
   EXPECT_FLOAT_EQ(data.Torque(), data.MaxTorque());
   EXPECT_GT(data.Torque(), 0);
+}
+
+TEST_F(RaceWithCarsTest, StartSignalSendsEveryOpponentToTheFirstDestination) {
+  // Flat ground under the grid, and the three points the opponents drive to in turn.
+  NavMeshBuildInput ground;
+  ground.vertices = {{-60, 0, -60}, {60, 0, -60}, {60, 0, 60}, {-60, 0, 60}};
+  ground.indices = {0, 2, 1, 0, 3, 2};
+  ASSERT_TRUE(scene().system<NavigationWorld>().build(ground));
+  for (Vector3 p : {Vector3{0, 0, 40}, Vector3{40, 0, 40}, Vector3{40, 0, 0}}) {
+    GameObject& point = scene().createObject("Destination", &map->transform());
+    point.transform().setPosition(p);
+    map->destinationList.push_back(&point.transform());
+  }
+  frames(1);
+  CarManager& manager = *game->carManager;
+  ASSERT_EQ(manager.carList.size(), 6u);
+  for (size_t j = 1; j < manager.carList.size(); ++j) {
+    NavMeshAgent* agent = manager.carList[j]->getComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh()) << j;
+    EXPECT_FALSE(agent->hasPath()) << "opponent " << j << " has somewhere to go before the start";
+  }
+  toStart();
+  for (size_t j = 1; j < manager.carList.size(); ++j) {
+    NavMeshAgent* agent = manager.carList[j]->getComponent<NavMeshAgent>();
+    EXPECT_TRUE(agent->hasPath()) << "opponent " << j << " was not started";
+    EXPECT_LT(Vector3::distance(agent->destination(), {0, 0, 40}), 0.5f) << j;
+  }
+}
+
+TEST_F(RaceWithCarsTest, OpponentLabelsShowTheirPlaces) {
+  toStart();
+  CarManager& manager = *game->carManager;
+  // Opponent 5 nearest the line, opponent 1 furthest; the player far behind them all.
+  manager.carList[0]->transform().setPosition({0, 0, -1000});
+  const size_t cars = manager.carList.size();
+  for (size_t j = 1; j < cars; ++j) manager.carList[j]->transform().setPosition({0, 0, -10.0f * static_cast<float>(cars - j)});
+  frames(3);  // the labels read the ranking of the frame before
+  const char* places[] = {"", "5", "4", "3", "2", "1"};
+  for (size_t j = 1; j < cars; ++j) EXPECT_EQ(label(j), places[j]) << "opponent " << j;
+  EXPECT_EQ(label(0), "") << "the player's car carries no place";
+  EXPECT_EQ(manager.getOrder(0), 6);
 }
 
 }  // namespace
