@@ -96,18 +96,27 @@ TEST_F(CarInfoTest, TheWrongWayFlagReachesWhatTheDisplayReadsThroughTheUpdate) {
   EXPECT_FALSE(manager->standings.isWrongWay);
 }
 
-TEST_F(CarInfoTest, NewLapShowsCollectedCheckpointsAgainInCheckpointRacesOnly) {
+TEST_F(CarInfoTest, OnlyThePlayersNewLapShowsCollectedCheckpointsAgainInCheckpointRaces) {
   GameObject& a = scene().createObject("CheckPoint_0");
   GameObject& b = scene().createObject("CheckPoint_1");
   map->checkPointList = {&a, &b};
-  for (GAME_MODE mode : {GAME_MODE::CHECK_POINT, GAME_MODE::NORMAL, GAME_MODE::TIME_TRIAL}) {
-    GameData::selectedMode = mode;
-    a.setActive(false);
-    driveTo(*player, {0, 0, 0});
-    EXPECT_EQ(a.activeSelf(), mode == GAME_MODE::CHECK_POINT) << GameData::modeName(mode);
-    EXPECT_TRUE(b.activeSelf());
-    lap(*player);  // back on the line with waypoint 0 due again
-    player->setNextWaypoint(0);
+  const struct { GAME_MODE mode; bool byPlayer; bool shown; } cases[] = {
+      {GAME_MODE::CHECK_POINT, true, true},
+      {GAME_MODE::NORMAL, true, false},
+      {GAME_MODE::TIME_TRIAL, true, false},
+      {GAME_MODE::CHECK_POINT, false, false},  // an opponent's lap leaves the player's collection alone
+  };
+  for (const auto& c : cases) {
+    GameData::selectedMode = c.mode;
+    CarInfo& car = c.byPlayer ? *player : *enemy;
+    const std::string what = std::string(GameData::modeName(c.mode)) + (c.byPlayer ? " player" : " opponent");
+    a.setActive(false);  // collected in the lap that ends now
+    car.setNextWaypoint(0);
+    const int lapsLeft = car.NumberRaces();
+    driveTo(car, {0, 0, 0});
+    EXPECT_EQ(car.NumberRaces(), lapsLeft - 1) << what;
+    EXPECT_EQ(a.activeSelf(), c.shown) << what;
+    EXPECT_TRUE(b.activeSelf()) << what;
   }
 }
 
