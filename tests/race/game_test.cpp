@@ -3,6 +3,7 @@
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "race_fixture.h"
+#include "vehicles/sound_manager.h"
 
 namespace {
 
@@ -61,6 +62,26 @@ TEST_F(GameTest, CountdownRunsInGameTime) {
   frames(500);  // 5 s of game time
   EXPECT_EQ(Game::GameState(), GAME_STATE::START);
   EXPECT_NEAR(game->DeltaTime(), 2.0f, 0.02f);
+}
+
+TEST_F(GameTest, CountdownSoundPlaysFromTheFirstFrameOneAtATime) {
+  ProfileManager::setttings->setSoundVolume(50);
+  GameObject& object = scene().createObject("SoundManager");
+  SoundManager& sounds = object.addComponent<SoundManager>();
+  auto clip = std::make_shared<AudioClip>();
+  clip->silentSampleCount = static_cast<size_t>(clip->sampleRate / 2);  // half a second
+  AudioSource& countDown = scene().createObject("CountDown", &object.transform()).addComponent<AudioSource>();
+  countDown.setClip(clip);
+  sounds.countDown = &countDown;
+  game->soundManager = &sounds;
+  frames(1);
+  EXPECT_TRUE(countDown.isPlaying());
+  EXPECT_FLOAT_EQ(countDown.volume(), 0.25f);
+  frames(10);
+  EXPECT_NEAR(countDown.time(), 0.22f, 0.03f) << "asked again while it plays: not restarted";
+  frames(20);  // the clip ended at 0.5 s and the next countdown frame asked again
+  EXPECT_TRUE(countDown.isPlaying());
+  EXPECT_LT(countDown.time(), 0.2f);
 }
 
 TEST_F(GameTest, PauseDuringTheCountdownIsIgnored) {
