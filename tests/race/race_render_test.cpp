@@ -3,6 +3,7 @@
 #include "platform/render/image_effects.h"
 #include "platform/render/material.h"
 #include "race_fixture.h"
+#include "vehicles/camera_controller.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ TEST_F(RaceRenderTest, StartSignalPutsTheCameraOnThePlayersCar) {
   frames(10);
   ASSERT_EQ(Game::GameState(), GAME_STATE::RUNNING);
   EXPECT_EQ(probe->target, &game->carManager->carList[0]->transform());
+}
+
+TEST_F(RaceRenderTest, TheCountdownFlyThroughLooksAtTheFirstOpponent) {
+  build();
+  CameraController& camera = game->maincam->gameObject().addComponent<CameraController>();
+  camera.game = game;
+  camera.path = &makePath("CameraPath", {{-30, 12, -30}, {30, 12, -30}, {30, 12, 30}, {-30, 12, 30}});
+  camera.speed = 20;
+  const Transform& cam = camera.transform();
+  // The grid spreads the cars out, so each car lies in its own direction from the camera.
+  auto facing = [&](size_t car) {
+    const Vector3 to = game->carManager->carList[car]->transform().position() - cam.position();
+    return Vector3::dot(cam.forward(), to.normalized());
+  };
+  for (int step = 0; step < 4; ++step) {
+    frames(40);
+    ASSERT_EQ(Game::GameState(), GAME_STATE::START);
+    EXPECT_NEAR(facing(1), 1, 1e-4f) << "after " << (step + 1) * 40 << " frames";
+    EXPECT_LT(facing(0), 0.9999f);
+    EXPECT_LT(facing(2), 0.9999f);
+  }
 }
 
 }  // namespace
