@@ -141,7 +141,9 @@ struct NeonData {
 };
 
 struct PropData {
-  std::string kind;   // "tree", "palm", "cactus", "rock", "lamp", "lantern", "cab"
+  // "tree", "paintedTree", "pine", "clippedTree", "palm", "cactus", "rock", "lamp", "twinLamp",
+  // "parisLamp", "lantern", "silkLantern", "vendingMachine", "hydrant", "kiosk", "cab", "wirePole"
+  std::string kind;
   float density = 0;  // per 100 units of roadside, each side
   float setback = 0;  // from the barrier
   Color color{0, 0, 0, 0};  // leaves, stone or skin; alpha 0 takes the kind's own

@@ -127,7 +127,9 @@ MapLook readMapLook(const JsonReader& r) {
     JsonReader props = r.field("props");
     for (std::size_t i = 0; i < props.size(); ++i) {
       JsonReader p = props.at(i);
-      PropData prop{oneOf(p.field("kind"), {"tree", "palm", "cactus", "rock", "lamp", "lantern", "cab"}),
+      PropData prop{oneOf(p.field("kind"), {"tree", "paintedTree", "pine", "clippedTree", "palm", "cactus", "rock", "lamp", "twinLamp",
+                                               "parisLamp", "lantern", "silkLantern", "vendingMachine", "hydrant", "kiosk", "cab",
+                                               "wirePole"}),
                     p.field("density").numberIn(0, MAX_DENSITY), p.field("setback").numberIn(0, 1000)};
       if (p.has("color")) prop.color = p.field("color").color();
       look.props.push_back(prop);

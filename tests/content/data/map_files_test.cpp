@@ -191,6 +191,13 @@ TEST(MapFiles, EachCityLooksAndDrivesItsOwnWay) {
   std::set<std::string> facades;
   for (const MapData& m : maps)
     for (const std::string& f : m.look.buildings.facades) EXPECT_TRUE(facades.insert(f).second) << f << " in " << m.name;
+  // Nor a tree, a lamp or any other street furniture.
+  std::map<std::string, std::string> propCity;
+  for (const MapData& m : maps)
+    for (const PropData& p : m.look.props) {
+      auto [first, fresh] = propCity.emplace(p.kind, m.name);
+      EXPECT_TRUE(fresh || first->second == m.name) << p.kind << " in " << first->second << " and " << m.name;
+    }
   ASSERT_EQ(maps[CHINA].look.rivers.size(), 1u);
   EXPECT_FALSE(maps[CHINA].roads[0].bridges.empty());
   // Paris goes most of the way round its roundabout in one go.
