@@ -312,12 +312,20 @@ struct QueryRay : PreciseRay {
   QueryRay(const btVector3& from, const btVector3& to, const PhysicsWorldImpl& w, int mask, bool triggers)
       : PreciseRay(from, to, w), layerMask(mask), hitTriggers(triggers) {}
   bool acceptsBody(const PhysicsBody& body, const btCollisionObject&) const override {
-    return hitTriggers || !body.isTrigger;
+    if (!hitTriggers && body.isTrigger) return false;
+    // A body with no collider on the mask's layers is skipped before Bullet walks its
+    // triangles: the road, ground, barrier and scenery meshes each span the whole map.
+    for (const PhysicsCollider* c : body.colliders)
+      if (onMask(*c->component)) return true;
+    return false;
   }
   // Layers are the colliders' own, so one child of a car can be skipped.
   bool acceptsChild(const PhysicsBody& body, int child) const override {
     Collider* c = world.colliderAt(body, child);
-    return c && ((static_cast<unsigned>(layerMask) >> c->gameObject().layer()) & 1u);
+    return c && onMask(*c);
+  }
+  bool onMask(const Collider& c) const {
+    return (static_cast<unsigned>(layerMask) >> c.gameObject().layer()) & 1u;
   }
   int layerMask;
   bool hitTriggers;

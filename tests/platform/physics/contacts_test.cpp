@@ -167,6 +167,32 @@ TEST_F(ContactsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
   EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
 }
 
+// A ray skips whole bodies with nothing on its layers, but never a body with one child on them.
+TEST_F(ContactsTest, RaycastMaskSkipsLayersNotBodiesWithOneChildOnThem) {
+  GameObject& car = scene().createObject("Car");
+  car.transform().setPosition(Vector3(0, 10, 0));
+  car.addComponent<Rigidbody>().setKinematic(true);
+  GameObject& roof = scene().createObject("Roof", &car.transform());
+  roof.setLayer(8);
+  roof.addComponent<BoxCollider>(Vector3::zero(), Vector3(4, 1, 4));
+  GameObject& floor = scene().createObject("Floor", &car.transform());
+  floor.setLayer(9);
+  floor.transform().setLocalPosition(Vector3(0, -3, 0));
+  floor.addComponent<BoxCollider>(Vector3::zero(), Vector3(4, 1, 4));
+  GameObject& mesh = scene().createObject("Mesh");
+  mesh.setLayer(8);
+  mesh.addComponent<MeshCollider>(std::vector<Vector3>{{-5, 2, -5}, {5, 2, -5}, {5, 2, 5}, {-5, 2, 5}},
+                                  std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast(Vector3(0, 20, 0), Vector3::down(), 100, hit, 1 << 9));
+  EXPECT_EQ(&hit.collider->gameObject(), &floor);
+  ASSERT_TRUE(Physics::raycast(Vector3(0, 20, 0), Vector3::down(), 100, hit, 1 << 8));
+  EXPECT_EQ(&hit.collider->gameObject(), &roof);
+  ASSERT_TRUE(Physics::raycast(Vector3(0, 5, 0), Vector3::down(), 100, hit, 1 << 8));
+  EXPECT_EQ(&hit.collider->gameObject(), &mesh);
+  EXPECT_FALSE(Physics::raycast(Vector3(0, 20, 0), Vector3::down(), 100, hit, 1 << 10));
+}
+
 TEST_F(ContactsTest, RemovedRigidbodyLeavesTheWorld) {
   GameObject& box = fallingBox(Vector3(0, 50, 0));
   seconds(0.5f);
