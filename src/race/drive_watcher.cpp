@@ -14,7 +14,7 @@
 #include "platform/render/camera.h"
 #include "race/car_manager.h"
 #include "race/game.h"
-#include "race/path.h"
+#include "race/road_check.h"
 #include "vehicles/car_box.h"
 #include "vehicles/car_data.h"
 #include "vehicles/vehicle_layers.h"
@@ -39,23 +39,6 @@ float wheelHeight(const WheelCollider* wheel) {
   RaycastHit hit;
   if (!Physics::raycast(centre, Vector3::down(), kGroundReach, hit, kGroundMask)) return kGroundReach;
   return std::max(0.0f, hit.distance - wheel->radius());
-}
-
-float horizontalDistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
-  const Vector3 ab = flat(b - a), ap = flat(p - a);
-  const float len2 = ab.sqrMagnitude();
-  const float k = len2 > 0 ? std::clamp(Vector3::dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
-  return (ap - ab * k).magnitude();
-}
-
-float distanceToPaths(const CarInfo& info, const Vector3& p) {
-  float best = std::numeric_limits<float>::infinity();
-  for (const Path* path : info.pathList) {
-    if (!path || path->count() < 2) continue;
-    for (int i = 0; i < path->count(); ++i)
-      best = std::min(best, horizontalDistanceToSegment(p, path->waypointPosition(i), path->waypointPosition(path->getNextWaypoint(i))));
-  }
-  return std::isfinite(best) ? best : 0.0f;
 }
 
 // The camera's point is under a building's or landmark's roof: inside it.
@@ -121,8 +104,10 @@ void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
     upsideDown_ = 0;
   }
 
-  if (const CarInfo* info = manager.playerInfo())
-    record.offRoadMax = std::max(record.offRoadMax, distanceToPaths(*info, car.transform().position()));
+  if (const CarInfo* info = manager.playerInfo()) {
+    const Vector3 p = car.transform().position();
+    record.offRoadMax = std::max(record.offRoadMax, flat(p - nearestPathPoint(p, info->pathList)).magnitude());
+  }
 
   const std::optional<CarBox> own = CarBox::of(car);
   bool overlapping = false;

@@ -19,12 +19,15 @@ Vector3 flat(const Vector3& v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 Vector3 nearestPathPoint(const Vector3& p, const std::vector<Path*>& paths) {
+  // Runs every frame over every segment of every path: the waypoints are read in place.
   Vector3 best = p;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (const Path* path : paths) {
     if (!path || path->count() < 2) continue;
-    for (int i = 0; i < path->count(); ++i) {
-      const Vector3 a = path->waypointPosition(i), b = path->waypointPosition(path->getNextWaypoint(i));
+    const std::vector<Waypoint>& list = path->waypointList;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Vector3& a = list[i].waypointPos;
+      const Vector3& b = list[i + 1 < list.size() ? i + 1 : 0].waypointPos;
       const Vector3 ab = flat(b - a);
       const float len2 = ab.sqrMagnitude();
       const float k = len2 > 0 ? std::clamp(Vector3::dot(flat(p - a), ab) / len2, 0.0f, 1.0f) : 0.0f;
