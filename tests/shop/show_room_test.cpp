@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "career_fixture.h"
 #include "content/world/car_templates.h"
@@ -150,6 +151,33 @@ TEST_F(ShowroomTest, BuyUpgradeAndPaintCarOneThenItIsTheSelectedCar) {
   EXPECT_EQ(car(1).Nitro(), 5);
   EXPECT_EQ(car(1).Color(), 2);
   EXPECT_EQ(user().Cash(), 1000);
+}
+
+TEST_F(ShowroomTest, APurchaseAnUpgradeAndAPaintAreEachSavedOnTheirOwn) {
+  // Each change alone, then the process stops with no other save point after it.
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> kept;
+  } cases[] = {
+      {"purchase", [this] { garage().NextCar(); garage().OnClick("BUY"); },
+       [this] { return car(1).IsBought() && user().Cash() == 50000 - 40000; }},
+      {"upgrade", [this] { garage().OnClick("ADD_HANDLING"); },
+       [this] { return car(0).Handling() == 1 && user().Cash() == 50000 - 1000; }},
+      {"paint", [this] { garage().SetCarColor(4); }, [this] { return car(0).Color() == 4; }},
+  };
+  for (const auto& c : cases) {
+    restartProcess();
+    loadProfiles();
+    user().setCash(50000);
+    open("Showroom");
+    PlayerPrefs::instance().save();  // what the garage found is on disk; only the change is pending
+    c.change();
+    ASSERT_TRUE(c.kept()) << c.what;
+    restartProcess();
+    loadProfiles();
+    EXPECT_TRUE(c.kept()) << c.what << " was lost";
+  }
 }
 
 TEST_F(ShowroomTest, UpgradesOfACarNotOwnedDoNothing) {
