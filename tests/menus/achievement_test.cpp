@@ -9,6 +9,10 @@
 
 namespace {
 
+// The two row colours: white when reached, half grey when not; both opaque.
+constexpr Color kReached{1, 1, 1, 1};
+constexpr Color kNotReached{0.5f, 0.5f, 0.5f, 1};
+
 class AchievementScreenTest : public CareerScreenTest {
  protected:
   Achievement& screen() { return *scene().findComponents<Achievement>().front(); }
@@ -16,13 +20,13 @@ class AchievementScreenTest : public CareerScreenTest {
   std::string brightRows() {
     std::string s;
     for (size_t i = 0; i < screen().aIcon.size(); ++i) {
-      const bool bright = screen().aIcon[i]->color == Achievement::REACHED_COLOR;
+      const bool bright = screen().aIcon[i]->color == kReached;
       EXPECT_EQ(screen().aTitle[i]->color, screen().aIcon[i]->color) << i;
       EXPECT_EQ(screen().aText[i]->color, screen().aIcon[i]->color) << i;
       if (bright) {
         s += std::to_string(i) + ",";
       } else {
-        EXPECT_EQ(screen().aIcon[i]->color, Achievement::NOT_REACHED_COLOR) << i;
+        EXPECT_EQ(screen().aIcon[i]->color, kNotReached) << i;
       }
     }
     return s;
@@ -30,13 +34,34 @@ class AchievementScreenTest : public CareerScreenTest {
 };
 
 TEST_F(AchievementScreenTest, FreshProfileShowsEveryRowGreyWithItsTexts) {
+  const struct { const char* name; const char* description; } rows[] = {
+      {"FIRST BLOOD", "WIN 1 ROUND IN CAREER MODE"},
+      {"NEW-CAR SMELL", "BUY A NEW CAR"},
+      {"CAR COLLECTOR", "HAVE 5 CARS"},
+      {"CAR NUT", "BUY ALL CARS"},
+      {"ALL-STAR", "EARN ALL STARS IN CAREER"},
+      {"BLAZIN' FAST", "REACH A TOP SPEED OVER 300KM/H"},
+      {"HANDYMAN", "BUY YOUR FIRST CAR UPGRADE"},
+      {"THE MECHANIC", "BUY ALL UPGRADES OF 1 CAR"},
+      {"HOT HAND", "WIN 10 ROUND IN QUICK RACE MODE"},
+      {"FURIOUS FIFTY", "WIN 50 ROUND IN QUICK RACE MODE"},
+      {"CENTURION", "WIN 100 ROUND IN QUICK RACE MODE"},
+      {"SHARE THE PAIN", "SHARE ON FACEBOOK 3 TIMES"},
+      {"SLOW AND STEADY", "WIN A CAREER MODE WITHOUT USING NITRO"},
+      {"PLUGGED IN", "CONNECT WITH FACEBOOK"},
+      {"MAX POWER", "FULLY UPGRADE 2 CAR"},
+      {"CRANK IT UP", "FULLY UPGRADE 5 CAR"},
+      {"ULTIMATE UPGRADE", "FULLY UPGRADE 10 CAR"},
+  };
   open("Achievement");
   ASSERT_EQ(screen().aIcon.size(), 17u);
+  ASSERT_EQ(screen().aTitle.size(), 17u);
+  ASSERT_EQ(screen().aText.size(), 17u);
   EXPECT_EQ(brightRows(), "");
-  EXPECT_EQ(screen().aTitle[0]->text, "FIRST BLOOD");
-  EXPECT_EQ(screen().aText[0]->text, "WIN 1 ROUND IN CAREER MODE");
-  EXPECT_EQ(screen().aTitle[16]->text, "ULTIMATE UPGRADE");
-  EXPECT_EQ(screen().aText[16]->text, "FULLY UPGRADE 10 CAR");
+  for (size_t i = 0; i < 17; ++i) {
+    EXPECT_EQ(screen().aTitle[i]->text, rows[i].name) << i;
+    EXPECT_EQ(screen().aText[i]->text, rows[i].description) << i;
+  }
   EXPECT_EQ(Achievement::getAchievementName(17), "");
   EXPECT_EQ(Achievement::getAchievementDescription(-1), "");
   EXPECT_EQ(screen().m_TxtCash->text, "0");
