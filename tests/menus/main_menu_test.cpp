@@ -28,6 +28,27 @@ TEST_F(MainMenuTest, ShowsTheCoinsAndStarsAndPlaysTheMusicAtTheStoredVolume) {
   EXPECT_NE(menu->interstitialAd(), nullptr);
 }
 
+TEST_F(MainMenuTest, CountersShowTheSavedProfile) {
+  ProfileManager::userProfile->setCash(48250);
+  for (int level : {0, 1, 2}) ProfileManager::userProfile->MapProfile()[static_cast<size_t>(level)].setLastReward(level + 1);
+  ProfileManager::userProfile->calculateStar();
+  PlayerPrefs::instance().save();
+  restartProcess();
+  start("MainMenu");
+  frame();
+  EXPECT_EQ(textOf("m_TxtCash"), "48250");
+  EXPECT_EQ(textOf("m_TxtStar"), "6");
+}
+
+TEST_F(MainMenuTest, VietnameseCaptionsUnderTheButtons) {
+  Language::ChangeLangToVn();
+  start("MainMenu");
+  frame();
+  EXPECT_EQ(textOf("SHOPCaption"), "H\u00C0NG");
+  EXPECT_EQ(textOf("SETTINGCaption"), "C\u00C0I \u0110\u1EB6T");
+  EXPECT_EQ(textOf("ACHIVEMENTSCaption"), "DANH HI\u1EC6U");
+}
+
 TEST_F(MainMenuTest, ButtonsLeaveThroughTheLoadingPanelExceptPlay) {
   struct Case {
     const char* button;
