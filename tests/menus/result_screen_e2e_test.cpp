@@ -59,6 +59,21 @@ TEST_F(ResultTest, WinAndLoseScreensShowTheRaceThatWasRun) {
   }
 }
 
+TEST_F(ResultTest, TheWinScreenShowsThePlaceTheVerdictWasGivenOn) {
+  GameData::resetToInitialValues();
+  GameData::numberRaces = 1;
+  GameData::numberEnemies = 5;
+  Game& game = race(1.0f);
+  standings(game, 3, -1);  // over the line in third place
+  game.carManager->checkGameOverCondition();
+  ASSERT_EQ(game.Reward(), 600);
+  // The finishing view goes on ranking the cars: the finished player moves up to first.
+  while (Game::GameState() == GAME_STATE::RUNNING && Time::timeSinceLevelLoad() < 30) frame();
+  ASSERT_TRUE(panelShown("CompleteWindow"));
+  EXPECT_EQ(game.carManager->getOrder(0), 1);
+  EXPECT_EQ(panelText("CompleteWindow", "m_TextRank"), "3") << "the place that was paid";
+}
+
 TEST_F(ResultTest, RestartReloadsTheSameRaceThroughTheLoadingPanel) {
   GameData::selectedMap = MAP_NAME::NEVADA;
   GameData::selectedMode = GAME_MODE::TIME_TRIAL;
