@@ -1,5 +1,6 @@
 #include "hud/hud_draw.h"
 
+#include "platform/core/engine.h"
 #include "platform/gui/gui.h"
 
 namespace {
@@ -65,3 +66,7 @@ void endGroup() {
 void record(std::vector<HudDrawCall>* calls) { gRecord = calls; }
 
 }  // namespace HudDraw
+
+namespace {
+const EngineReset resetHudRecord{[] { HudDraw::record(nullptr); }};
+}  // namespace

@@ -5,8 +5,12 @@
 #include <string_view>
 
 #include "menus/settings_file.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/messages.h"
+
+bool Language::vietnamese = false;
+bool Language::chosen = false;
 
 namespace {
 constexpr const char* kKey = "language";
@@ -73,3 +77,10 @@ void Language::ChangeLangToVn() {
   chosen = true;
   Messages::setLanguage("vi");
 }
+
+namespace {
+const EngineReset resetLanguage{[] {
+  Language::ChangeLangToEn();
+  Language::resetForTests();
+}};
+}  // namespace

@@ -36,6 +36,6 @@ class Language {
   static bool isVietnamese() { return vietnamese; }
 
  private:
-  static inline bool vietnamese = false;
-  static inline bool chosen = false;
+  static bool vietnamese;  // defined beside their reset in the .cpp
+  static bool chosen;
 };

@@ -1,8 +1,12 @@
 #include "menus/loading_screen.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/image.h"
+
+std::string LoadingScreen::sceneName = "MainMenu";
+LoadingScreen::HandOff LoadingScreen::lastHandOff;
 
 void LoadingScreen::onEnable() { startCoroutine(load()); }
 
@@ -20,3 +24,10 @@ Routine LoadingScreen::load() {
 void LoadingScreen::update() {
   if (async && bar) bar->fillAmount = async->progress;
 }
+
+namespace {
+const EngineReset resetHandOff{[] {
+  LoadingScreen::sceneName = "MainMenu";
+  LoadingScreen::lastHandOff = {};
+}};
+}  // namespace

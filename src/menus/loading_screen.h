@@ -13,13 +13,14 @@ struct AsyncOperation;
 class LoadingScreen : public Component {
  public:
   // The scene the next shown panel loads; class-wide, it keeps its value across scenes.
-  static inline std::string sceneName = "MainMenu";
+  // "MainMenu" in a fresh process; defined beside its reset in the .cpp.
+  static std::string sceneName;
   // The scenes of the last hand-off (empty before the first), so a screen can go back to
   // where it was opened from.
   struct HandOff {
     std::string from, to;
   };
-  static inline HandOff lastHandOff;
+  static HandOff lastHandOff;
 
   // Filled to the load's progress (0..1); may be absent.
   Image* bar = nullptr;

@@ -6,6 +6,7 @@
 
 #include "menus/settings_file.h"
 #include "platform/audio/audio.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 
@@ -77,3 +78,7 @@ void resetForTests() {
   apply();
 }
 }  // namespace SoundSettings
+
+namespace {
+const EngineReset resetSoundSettings{[] { SoundSettings::resetForTests(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/crypto/aes.h"
 #include "platform/crypto/ascii.h"
 #include "platform/crypto/base64.h"
@@ -62,3 +63,7 @@ std::string DataEncryption::Decrypt(std::string_view encryptedText) {
 bool DataEncryption::isNeedEncryption() { return needEncryption; }
 
 void DataEncryption::setNeedEncryptionForTests(bool enabled) { needEncryption = enabled; }
+
+namespace {
+const EngineReset resetEncryption{[] { DataEncryption::setNeedEncryptionForTests(true); }};
+}  // namespace

@@ -1,7 +1,12 @@
 #include "profile/profile_manager.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "profile/quality_levels.h"
+
+std::unique_ptr<Settings> ProfileManager::setttings;
+std::unique_ptr<UserProfile> ProfileManager::userProfile;
+std::unique_ptr<AchievementProfile> ProfileManager::achievementProfile;
 
 void ProfileManager::init() {
   if (setttings && userProfile && achievementProfile) return;
@@ -40,3 +45,7 @@ void ProfileManager::resetForTests() {
   userProfile.reset();
   achievementProfile.reset();
 }
+
+namespace {
+const EngineReset resetProfiles{[] { ProfileManager::resetForTests(); }};
+}  // namespace

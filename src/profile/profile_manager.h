@@ -10,9 +10,9 @@
 class ProfileManager {
  public:
   // Empty until the first init.
-  static inline std::unique_ptr<Settings> setttings;
-  static inline std::unique_ptr<UserProfile> userProfile;
-  static inline std::unique_ptr<AchievementProfile> achievementProfile;
+  static std::unique_ptr<Settings> setttings;
+  static std::unique_ptr<UserProfile> userProfile;
+  static std::unique_ptr<AchievementProfile> achievementProfile;
 
   // Creates the profiles, then writes the first-run defaults or loads the stored values, and
   // applies the stored graphics quality to QualityLevels::current(). Does nothing once done.

@@ -1,5 +1,7 @@
 #include "profile/quality_levels.h"
 
+#include "platform/core/engine.h"
+
 namespace {
 QualityLevels* registered = nullptr;
 
@@ -48,3 +50,7 @@ int selectQualityLevelsNamed(QualityLevels& quality, std::string_view name) {
   }
   return matches;
 }
+
+namespace {
+const EngineReset resetQualityLevels{[] { QualityLevels::use(nullptr); }};
+}  // namespace

@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/engine.h"
+
+MAP_NAME GameData::selectedMap = MAP_NAME::TOKYO;
+GAME_MODE GameData::selectedMode = GAME_MODE::NORMAL;
+int GameData::level = -1;
+int GameData::numberRaces = 10;
+float GameData::duration = 120;
+int GameData::numberCheckpoints = 4;
+int GameData::numberEnemies = 5;
+
 namespace {
 constexpr std::array<const char*, GameData::CAR_COUNT> kCarNames = {
     "ASTON MARTIN DB9", "AUDI R8",          "BENTLEY V8",        "FERRARI 458 ITALIA",
@@ -85,3 +95,7 @@ void GameData::resetToInitialValues() {
   numberCheckpoints = 4;
   numberEnemies = 5;
 }
+
+namespace {
+const EngineReset resetRaceConfiguration{[] { GameData::resetToInitialValues(); }};
+}  // namespace

@@ -40,14 +40,15 @@ class GameData : public RaceBoosts {
   static constexpr int MAP_COUNT = 6;
   static constexpr int CAR_COUNT = 11;
 
-  // The race configuration (initial values are a quick NORMAL race on TOKYO).
-  static inline MAP_NAME selectedMap = MAP_NAME::TOKYO;
-  static inline GAME_MODE selectedMode = GAME_MODE::NORMAL;
-  static inline int level = -1;  // career level 0..35, or -1 for a quick race
-  static inline int numberRaces = 10;         // laps (NORMAL)
-  static inline float duration = 120;         // seconds (TIME_TRIAL, CHECK_POINT)
-  static inline int numberCheckpoints = 4;    // needed in CHECK_POINT
-  static inline int numberEnemies = 5;        // opponents, at most 10
+  // The race configuration (initial values are a quick NORMAL race on TOKYO). Defined beside
+  // its reset in the .cpp.
+  static MAP_NAME selectedMap;
+  static GAME_MODE selectedMode;
+  static int level;              // career level 0..35, or -1 for a quick race
+  static int numberRaces;        // laps (NORMAL)
+  static float duration;         // seconds (TIME_TRIAL, CHECK_POINT)
+  static int numberCheckpoints;  // needed in CHECK_POINT
+  static int numberEnemies;      // opponents, at most 10
 
   // 0..5; any other value gives 0. The race scene is "SLevel_" + this number.
   static int getMapID(MAP_NAME mapName);

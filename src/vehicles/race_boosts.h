@@ -1,8 +1,9 @@
 #pragma once
 // The one-race boosts bought before a race. They are part of the race's class-wide
 // configuration (GameData carries them); they live here because the car acts on two of them.
+// All three are false in a fresh process.
 struct RaceBoosts {
-  static inline bool isFirstRacer = false;    // start on the front grid point
-  static inline bool isNitroFull = false;     // start with a full nitro bar
-  static inline bool isDoubleReward = false;  // reward doubled at a win
+  static bool isFirstRacer;    // start on the front grid point
+  static bool isNitroFull;     // start with a full nitro bar
+  static bool isDoubleReward;  // reward doubled at a win
 };

@@ -23,8 +23,8 @@ class RaceView {
   // The name of the scene object that carries the race controller.
   static constexpr const char* OBJECT_NAME = "GameManager";
 
-  // Class-wide race state; there is one race at a time.
-  static inline GAME_STATE gameState = GAME_STATE::START;
+  // Class-wide race state; there is one race at a time. Defined beside its reset in the .cpp.
+  static GAME_STATE gameState;
   static GAME_STATE GameState() { return gameState; }
 
   // The race of the current scene's "GameManager" object; nullptr outside a race.

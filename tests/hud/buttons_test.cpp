@@ -9,6 +9,7 @@
 #include "hud/hud_draw.h"
 #include "hud/image_button.h"
 #include "hud/toggle_button.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/gui_screen.h"
@@ -25,17 +26,15 @@ struct SizedImage final : ImageSource {
 class ButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::instance().resetAll();
     Gui::initHeadless(800, 480);
-    Pointer::reset();
     Debug::setEcho(false);
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
   }
   void TearDown() override {
-    HudDraw::record(nullptr);
+    Engine::instance().resetAll();
     Debug::removeListener(listener);
     Debug::setEcho(true);
-    Gui::shutdown();
-    Pointer::reset();
   }
   // One pass with the given touch (top-left screen pixels), then the picture the button drew.
   template <class Button>

@@ -52,35 +52,15 @@ class HudTest : public ::testing::Test {
   void SetUp() override {
     Debug::setEcho(false);
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
-    Pointer::reset();
+    Engine::instance().resetAll();
     Gui::initHeadless(800, 480);
-    GUI::skin() = GUISkin{};
-    PlayerPrefs::close();
-    ProfileManager::resetForTests();
     QualityLevels::use(&quality);
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
     registerCarTemplates();
     Engine::instance().loadSceneNow("SLevel_0", nullptr);
     ProfileManager::init();
   }
   void TearDown() override {
-    HudDraw::record(nullptr);
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
-    Pointer::reset();
-    Gui::shutdown();
-    GuiScreen::setSize(800, 480);
-    GUI::skin() = GUISkin{};
-    ProfileManager::resetForTests();
-    QualityLevels::use(nullptr);
-    PlayerPrefs::close();
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
+    Engine::instance().resetAll();
     Debug::removeListener(listener);
     Debug::setEcho(true);
   }

@@ -34,15 +34,12 @@ class CaptureTest : public ::testing::Test {
       std::lock_guard lock(logMutex);
       logLines.emplace_back(line);
     });
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("SLevel_0", nullptr);
   }
   void TearDown() override {
     // The scene goes first: the tool joins its writers, which log, before the listener goes.
-    Engine::instance().reset();
-    Input::reset();
+    Engine::instance().resetAll();
     Debug::removeListener(listener);
     Debug::setEcho(true);
     std::error_code ec;

@@ -76,12 +76,8 @@ class CaptureGlTest : public ::testing::Test {
                  .string();
     std::filesystem::remove_all(folder);
     Debug::setEcho(false);
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
-    QualitySettings::reset();
+    Engine::instance().resetAll();
     QualitySettings::setAntiAliasing(0);
-    Screen::reset();
     Screen::setSize(kWindowWidth, kWindowHeight);
     Engine::instance().loadSceneNow("SLevel_0", nullptr);
     renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
@@ -89,11 +85,8 @@ class CaptureGlTest : public ::testing::Test {
   }
   void TearDown() override {
     // The scene first: the tool joins its writers and frees its target while the renderer lives.
-    Engine::instance().reset();
+    Engine::instance().resetAll();
     renderer.reset();
-    Input::reset();
-    QualitySettings::reset();
-    Screen::reset();
     Debug::setEcho(true);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

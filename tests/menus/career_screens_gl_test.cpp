@@ -72,7 +72,6 @@ class CareerScreensGlTest : public CareerScreenTest {
     if (!context) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     registerCarTemplates();
     CareerScreenTest::SetUp();
-    QualitySettings::reset();
     QualitySettings::setAntiAliasing(0);
     renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
     ASSERT_TRUE(Gui::initWindowed(window, context));
@@ -82,7 +81,6 @@ class CareerScreensGlTest : public CareerScreenTest {
     if (!context) return;
     CareerScreenTest::TearDown();  // the scenes go while the renderer and context are there
     renderer.reset();
-    QualitySettings::reset();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -47,43 +47,18 @@ class FlowTest : public ::testing::Test {
     dataDir = pattern;
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
     Debug::setEcho(false);
-    Engine::instance().reset();
-    SceneManager::reset();
-    Time::setTimeScale(1);
-    Input::reset();
-    Input::overlay() = InputFrame{};
-    Pointer::reset();
-    Screen::reset();
+    Engine::instance().resetAll();
     Gui::initHeadless(800, 480);
-    GuiScreen::setSize(800, 480);
     Device::setDataDirectory(dataDir.string());
     ASSERT_TRUE(PlayerPrefs::open(dataDir));
-    ProfileManager::resetForTests();
     QualityLevels::use(&quality);
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
-    LoadingScreen::sceneName = "MainMenu";
-    LoadingScreen::lastHandOff = {};
-    Language::ChangeLangToEn();
-    SoundSettings::resetForTests();
+    Language::ChangeLangToEn();  // not the machine's locale
     registerFlowScreens();
     for (const char* name : {"CareerMod", "QuickRace", "Achievement", "Showroom", "Buy"})
       if (!SceneManager::hasScene(name)) SceneManager::registerScene(name, [name](Scene& s) { s.createObject(name); });
   }
   void TearDown() override {
-    Engine::instance().reset();
-    SceneManager::reset();
-    Input::reset();
-    Pointer::reset();
-    Screen::reset();
-    Time::setTimeScale(1);
-    Gui::shutdown();
-    ProfileManager::resetForTests();
-    QualityLevels::use(nullptr);
-    PlayerPrefs::close();
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
-    Language::ChangeLangToEn();
+    Engine::instance().resetAll();
     Debug::setEcho(true);
     Debug::removeListener(listener);
     std::filesystem::remove_all(dataDir);

@@ -18,11 +18,10 @@ namespace {
 class GalleryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("Gallery", nullptr);
   }
-  void TearDown() override { Engine::instance().reset(); }
+  void TearDown() override { Engine::instance().resetAll(); }
 
   RotationGallery& make(const std::string& names) {
     Scene& scene = Engine::instance().scene();

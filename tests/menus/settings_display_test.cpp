@@ -9,6 +9,7 @@
 
 #include "menus/language.h"
 #include "menus/settings_display.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/game_paths.h"
 #include "platform/render/screen.h"
@@ -22,12 +23,12 @@ class DisplaySettingsTest : public ::testing::Test {
     dir = pattern;
     listener = Debug::addListener([this](std::string_view line) { lines.emplace_back(line); });
     Debug::setEcho(false);
-    Screen::reset();
+    Engine::instance().resetAll();
   }
   void TearDown() override {
     Debug::setEcho(true);
     Debug::removeListener(listener);
-    Screen::reset();
+    Engine::instance().resetAll();
     std::filesystem::remove_all(dir);
   }
   void write(const std::string& content) { std::ofstream(dir / DisplaySettings::FILE_NAME) << content; }

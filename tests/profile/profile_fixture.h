@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
 #include "profile/data_encryption.h"
@@ -20,8 +21,7 @@ class ProfileFixture : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-profile-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    DataEncryption::setNeedEncryptionForTests(true);
-    ProfileManager::resetForTests();
+    Engine::instance().resetAll();
     QualityLevels::use(&quality);
     ASSERT_TRUE(PlayerPrefs::open(dir));
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
@@ -30,10 +30,7 @@ class ProfileFixture : public ::testing::Test {
   void TearDown() override {
     Debug::setEcho(true);
     Debug::removeListener(listener);
-    ProfileManager::resetForTests();
-    QualityLevels::use(nullptr);
-    DataEncryption::setNeedEncryptionForTests(true);
-    PlayerPrefs::close();
+    Engine::instance().resetAll();
     std::filesystem::remove_all(dir);
   }
   // Unsaved values are lost, as when the process ends.

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/engine.h"
 #include "race/game_data.h"
 
 namespace {
 
 struct GameDataTest : ::testing::Test {
-  void SetUp() override { GameData::resetToInitialValues(); }
-  void TearDown() override { GameData::resetToInitialValues(); }
+  void SetUp() override { Engine::instance().resetAll(); }
+  void TearDown() override { Engine::instance().resetAll(); }
 };
 
 TEST_F(GameDataTest, AFreshProcessIsAQuickNormalRaceOnTokyo) {

@@ -30,15 +30,8 @@ inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << "
 class RaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
-    Input::overlay() = InputFrame{};
-    PlayerPrefs::close();
-    ProfileManager::resetForTests();
+    Engine::instance().resetAll();
     QualityLevels::use(&quality);
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
     Engine::instance().loadSceneNow("SLevel_0", nullptr);
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
     Debug::setEcho(false);
@@ -47,13 +40,7 @@ class RaceTest : public ::testing::Test {
   void TearDown() override {
     Debug::setEcho(true);
     Debug::removeListener(listener);
-    Engine::instance().reset();
-    Input::overlay() = InputFrame{};
-    ProfileManager::resetForTests();
-    QualityLevels::use(nullptr);
-    PlayerPrefs::close();
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
+    Engine::instance().resetAll();
   }
 
   Scene& scene() { return Engine::instance().scene(); }

@@ -42,26 +42,15 @@ class VehicleTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     Debug::setEcho(false);
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
+    Engine::instance().resetAll();
     Random::seed(7);
-    Physics::resetLayerCollisions();
-    GameData::resetToInitialValues();
-    ProfileManager::resetForTests();
     ASSERT_TRUE(PlayerPrefs::open(dir.string()));
     ProfileManager::init();
     Game::gameState = GAME_STATE::RUNNING;
     Engine::instance().loadSceneNow("VehicleTest", nullptr);
   }
   void TearDown() override {
-    Engine::instance().reset();
-    Input::reset();
-    Time::setTimeScale(1.0f);
-    Game::gameState = GAME_STATE::START;
-    GameData::resetToInitialValues();
-    ProfileManager::resetForTests();
-    PlayerPrefs::close();
+    Engine::instance().resetAll();
     std::filesystem::remove_all(dir);
   }
 

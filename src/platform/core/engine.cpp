@@ -1,7 +1,18 @@
 #include "platform/core/engine.h"
 
+#include <vector>
+
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+
+namespace {
+std::vector<std::function<void()>>& stateResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+}  // namespace
+
+EngineReset::EngineReset(std::function<void()> reset) { stateResets().push_back(std::move(reset)); }
 
 Engine& Engine::instance() {
   static Engine engine;
@@ -62,4 +73,9 @@ void Engine::reset() {
   fixedAccumulator_ = 0;
   quitRequested_ = false;
   Time::Control::reset();
+}
+
+void Engine::resetAll() {
+  reset();
+  for (const auto& resetState : stateResets()) resetState();
 }

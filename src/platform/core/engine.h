@@ -38,6 +38,10 @@ class Engine {
 
   // Drops the scene and all timing state, for tests.
   void reset();
+  // reset(), then every class-wide state a service or the game keeps (each joins through an
+  // EngineReset beside it) goes back to how a fresh process has it: what a test fixture calls
+  // before and after each test. Registrations (scene builders, car templates) stay.
+  void resetAll();
 
  private:
   Engine();
@@ -47,4 +51,11 @@ class Engine {
   float fixedAccumulator_ = 0;
   int sceneLoads_ = 0;
   bool quitRequested_ = false;
+};
+
+// Joins a reset of class-wide state to Engine::resetAll. Define one at namespace scope in the
+// .cpp that defines the state, so it is linked in whenever the state is. Each reset touches
+// only its own state: they run in no particular order, after the scene is gone.
+struct EngineReset {
+  explicit EngineReset(std::function<void()> reset);
 };

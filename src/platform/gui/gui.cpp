@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/gui/gui_screen.h"
 #include "platform/gui/painter.h"
@@ -199,3 +200,7 @@ void GUI::endPass() {
     pass().groups.clear();
   }
 }
+
+namespace {
+const EngineReset resetSkin{[] { GUI::skin() = GUISkin{}; }};
+}  // namespace

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/gui/font_cache.h"
 #include "platform/gui/gui.h"
@@ -128,3 +129,7 @@ void endFrame() {
 }
 
 }  // namespace Gui
+
+namespace {
+const EngineReset resetGuiBackend{[] { Gui::shutdown(); }};
+}  // namespace

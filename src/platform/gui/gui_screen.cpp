@@ -1,5 +1,7 @@
 #include "platform/gui/gui_screen.h"
 
+#include "platform/core/engine.h"
+
 namespace {
 int gWidth = 800;
 int gHeight = 480;
@@ -17,3 +19,7 @@ void GuiScreen::setSize(int width, int height) {
 Vector2 GuiScreen::referenceScale() {
   return {static_cast<float>(gWidth) / kReferenceWidth, static_cast<float>(gHeight) / kReferenceHeight};
 }
+
+namespace {
+const EngineReset resetGuiScreen{[] { GuiScreen::setSize(800, 480); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/engine.h"
 #include "platform/gui/gui_screen.h"
 
 namespace {
@@ -73,3 +74,7 @@ void Pointer::reset() {
   state() = State{};
   state().serial = serial + 1;
 }
+
+namespace {
+const EngineReset resetPointer{[] { Pointer::reset(); }};
+}  // namespace

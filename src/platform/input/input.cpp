@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.h"
+
 InputFrame Input::previous_;
 InputFrame Input::current_;
 InputFrame Input::overlay_;
@@ -96,3 +98,7 @@ void Input::reset() {
 }
 
 InputFrame& Input::overlay() { return overlay_; }
+
+namespace {
+const EngineReset resetInput{[] { Input::reset(); }};
+}  // namespace

@@ -272,3 +272,7 @@ bool getIgnoreLayerCollision(int a, int b) {
 void resetLayerCollisions() { gIgnoredLayers.fill(0); }
 
 }  // namespace Physics
+
+namespace {
+const EngineReset resetLayers{[] { Physics::resetLayerCollisions(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -58,3 +59,7 @@ int QualitySettings::effectiveAntiAliasing(int driverMaxSamples) {
 }
 
 void QualitySettings::reset() { setQualityLevel(kDefaultLevel); }
+
+namespace {
+const EngineReset resetQuality{[] { QualitySettings::reset(); }};
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
+
 namespace {
 int g_width = 800, g_height = 480;
 bool g_fullScreen = false;
@@ -45,3 +47,7 @@ void Screen::reset() {
   g_last.reset();
   g_sleepTimeout = kSystemSetting;
 }
+
+namespace {
+const EngineReset resetScreen{[] { Screen::reset(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -83,3 +84,7 @@ GameObject* Resources::instantiate(const std::string& path, const Vector3& posit
   }
   return &it->second(Engine::instance().scene(), position, rotation);
 }
+
+namespace {
+const EngineReset resetSceneLoading{[] { SceneManager::reset(); }};
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "platform/core/engine.h"
+
 namespace PlayerPrefs {
 PreferenceStore& instance() {
   static PreferenceStore store;
@@ -17,3 +19,7 @@ bool open(const std::filesystem::path& dataDir) {
 
 void close() { instance() = PreferenceStore(); }
 }  // namespace PlayerPrefs
+
+namespace {
+const EngineReset resetStore{[] { PlayerPrefs::close(); }};
+}  // namespace

@@ -15,8 +15,7 @@ namespace {
 class CarContactEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("Test", [&](Scene& scene) {
       GameObject& car = scene.createObject("Car");
       effects = &car.addComponent<CarContactEffects>();
@@ -30,7 +29,7 @@ class CarContactEffectsTest : public ::testing::Test {
       }
     });
   }
-  void TearDown() override { Engine::instance().reset(); }
+  void TearDown() override { Engine::instance().resetAll(); }
   Collision hit(int layer, const Vector3& at) {
     Collision c;
     c.collider = colliders[layer];

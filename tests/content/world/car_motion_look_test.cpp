@@ -21,11 +21,8 @@ struct Drive {
 
 class CarMotionLookTest : public ::testing::TestWithParam<Drive> {
  protected:
-  void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-  }
-  void TearDown() override { Engine::instance().reset(); }
+  void SetUp() override { Engine::instance().resetAll(); }
+  void TearDown() override { Engine::instance().resetAll(); }
 };
 
 TEST_P(CarMotionLookTest, ShowsHowTheCarMoves) {

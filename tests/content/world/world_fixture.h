@@ -36,27 +36,13 @@ class WorldTest : public ::testing::Test {
   }
   void SetUp() override {
     Debug::setEcho(false);
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    Input::reset();
+    Engine::instance().resetAll();
     Random::seed(11);
-    Physics::resetLayerCollisions();
-    PlayerPrefs::close();
-    ProfileManager::resetForTests();
     QualityLevels::use(&quality);
-    GameData::resetToInitialValues();
-    Game::gameState = GAME_STATE::START;
     ProfileManager::init();
   }
   void TearDown() override {
-    Engine::instance().reset();
-    Input::reset();
-    Time::setTimeScale(1.0f);
-    Game::gameState = GAME_STATE::START;
-    GameData::resetToInitialValues();
-    ProfileManager::resetForTests();
-    QualityLevels::use(nullptr);
-    PlayerPrefs::close();
+    Engine::instance().resetAll();
     Debug::setEcho(true);
   }
 

@@ -98,9 +98,7 @@ class WorldScreenshotTest : public WorldTest {
   void SetUp() override {
     if (!GlContext::ready()) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     WorldTest::SetUp();
-    QualitySettings::reset();
     QualitySettings::setAntiAliasing(0);
-    Screen::reset();
     Screen::setSize(WIDTH, HEIGHT);
     renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
   }

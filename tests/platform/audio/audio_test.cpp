@@ -16,8 +16,8 @@ std::shared_ptr<AudioClip> tone(float seconds, int rate = 1000) {
 
 class Audio : public ::testing::Test {
  protected:
-  void SetUp() override { Engine::instance().reset(); }
-  void TearDown() override { Engine::instance().reset(); }
+  void SetUp() override { Engine::instance().resetAll(); }
+  void TearDown() override { Engine::instance().resetAll(); }
   AudioSource& source() { return Engine::instance().scene().createObject("s").addComponent<AudioSource>(); }
 };
 }  // namespace

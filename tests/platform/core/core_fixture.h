@@ -9,11 +9,10 @@
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("Test", nullptr);
   }
-  void TearDown() override { Engine::instance().reset(); }
+  void TearDown() override { Engine::instance().resetAll(); }
   Scene& scene() { return Engine::instance().scene(); }
   void frames(int n, float dt = 0.02f) {
     for (int i = 0; i < n; ++i) runFrame({}, dt);

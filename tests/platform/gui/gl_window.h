@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/image_source.h"
@@ -91,6 +92,7 @@ class Frame {
 class GlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::instance().resetAll();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -103,7 +105,7 @@ class GlWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     releaseTarget();
-    Gui::shutdown();
+    Engine::instance().resetAll();  // the GUI backend goes while its context is there
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -9,13 +9,7 @@ namespace {
 const Color kRed = Color::red();
 const Color kBlue = Color::blue();
 
-class GuiPixels : public GlWindowTest {
- protected:
-  void SetUp() override {
-    GlWindowTest::SetUp();
-    Pointer::reset();
-  }
-};
+class GuiPixels : public GlWindowTest {};
 
 bool isRed(Rgb c) { return c.r > 200 && c.g < 40 && c.b < 40; }
 bool isBlue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }

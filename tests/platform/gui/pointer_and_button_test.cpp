@@ -1,6 +1,7 @@
 // Pointer edges and the immediate-mode button's click rule, headless.
 #include <gtest/gtest.h>
 
+#include "platform/core/engine.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/gui_screen.h"
@@ -19,13 +20,10 @@ struct SizedImage : ImageSource {
 class GuiPointer : public ::testing::Test {
  protected:
   void SetUp() override {
+    Engine::instance().resetAll();
     Gui::initHeadless(800, 480);
-    Pointer::reset();
   }
-  void TearDown() override {
-    Gui::shutdown();
-    Pointer::reset();
-  }
+  void TearDown() override { Engine::instance().resetAll(); }
   // Screen pixels with the top-left origin, turned into the input's bottom-left origin.
   static Vector2 up(float x, float y) { return {x, static_cast<float>(GuiScreen::height()) - y}; }
   void mouse(bool held, float x, float y) {

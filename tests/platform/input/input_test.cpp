@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/engine.h"
 #include "platform/input/input.h"
 
 class InputEdges : public ::testing::Test {
  protected:
-  void SetUp() override { Input::reset(); }
-  void TearDown() override { Input::reset(); }
+  void SetUp() override { Engine::instance().resetAll(); }
+  void TearDown() override { Engine::instance().resetAll(); }
   void frame(std::initializer_list<KeyCode> held) {
     InputFrame f;
     for (KeyCode k : held) f.key(k) = true;

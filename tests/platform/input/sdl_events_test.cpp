@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
 
@@ -43,8 +44,8 @@ const SDL_Event kDown = keyEvent(true, SDL_SCANCODE_RIGHT), kUp = keyEvent(false
 
 class SdlFrames : public ::testing::Test {
  protected:
-  void SetUp() override { Input::reset(); }
-  void TearDown() override { Input::reset(); }
+  void SetUp() override { Engine::instance().resetAll(); }
+  void TearDown() override { Engine::instance().resetAll(); }
   // Delivers the events, then starts the frame as the driver does.
   void frame(const std::vector<SDL_Event>& events) {
     for (const SDL_Event& e : events) sdl.processEvent(e);

@@ -44,8 +44,7 @@ inline Vector3 onRing(float radius, float degrees) {
 class NavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("NavigationTest", nullptr);
     listener_ = Debug::addListener([this](std::string_view line) { log.emplace_back(line); });
     Debug::setEcho(false);
@@ -53,7 +52,7 @@ class NavigationTest : public ::testing::Test {
   void TearDown() override {
     Debug::removeListener(listener_);
     Debug::setEcho(true);
-    Engine::instance().reset();
+    Engine::instance().resetAll();
   }
   Scene& scene() { return Engine::instance().scene(); }
   NavigationWorld& nav() { return scene().system<NavigationWorld>(); }

@@ -42,15 +42,10 @@ struct TestCar {
 class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Physics::resetLayerCollisions();
-    Time::setTimeScale(1.0f);
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("PhysicsTest", nullptr);
   }
-  void TearDown() override {
-    Engine::instance().reset();
-    Physics::resetLayerCollisions();
-  }
+  void TearDown() override { Engine::instance().resetAll(); }
   Scene& scene() { return Engine::instance().scene(); }
   // One frame of 0.02 s is one physics step.
   void steps(int n) {

@@ -47,19 +47,15 @@ class GlSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!GlContext::ready()) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    QualitySettings::reset();
+    Engine::instance().resetAll();
     QualitySettings::setAntiAliasing(0);
-    Screen::reset();
     Engine::instance().loadSceneNow("RenderTest", nullptr);
     renderer_ = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
   }
   void TearDown() override {
     // Scene first, so meshes and textures free their GL objects while the renderer lives.
-    Engine::instance().reset();
+    Engine::instance().resetAll();
     renderer_.reset();
-    QualitySettings::reset();
   }
   Scene& scene() { return Engine::instance().scene(); }
   Renderer& renderer() { return *renderer_; }

@@ -15,10 +15,7 @@
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    QualitySettings::reset();
-    Screen::reset();
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("Test", nullptr);
     Debug::setEcho(false);
     listener_ = Debug::addListener([this](std::string_view line) { log_.emplace_back(line); });
@@ -26,10 +23,7 @@ class RenderTest : public ::testing::Test {
   void TearDown() override {
     Debug::removeListener(listener_);
     Debug::setEcho(true);
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
-    QualitySettings::reset();
-    Screen::reset();
+    Engine::instance().resetAll();
   }
   Scene& scene() { return Engine::instance().scene(); }
   void frames(int n, float dt = 0.02f) {

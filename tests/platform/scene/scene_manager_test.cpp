@@ -7,15 +7,11 @@ namespace {
 class Loading : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    SceneManager::reset();
+    Engine::instance().resetAll();
     SceneManager::registerScene("MainMenu", [](Scene& s) { s.createObject("Menu"); });
     SceneManager::registerScene("SLevel_1", [](Scene& s) { s.createObject("GameManager"); });
   }
-  void TearDown() override {
-    SceneManager::reset();
-    Engine::instance().reset();
-  }
+  void TearDown() override { Engine::instance().resetAll(); }
   void frame() {
     Engine::instance().simulate(1.0f / 60);
     Engine::instance().endFrame();

@@ -19,19 +19,13 @@
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::instance().reset();
-    Time::setTimeScale(1.0f);
+    Engine::instance().resetAll();
     Engine::instance().loadSceneNow("Ui", nullptr);
     Gui::initHeadless(800, 480);
-    Pointer::reset();
     canvasObject = &scene().createObject("Canvas");
     canvasObject->addComponent<Canvas>();
   }
-  void TearDown() override {
-    Engine::instance().reset();
-    Pointer::reset();
-    Gui::shutdown();
-  }
+  void TearDown() override { Engine::instance().resetAll(); }
   Scene& scene() { return Engine::instance().scene(); }
   UiSystem& ui() { return scene().system<UiSystem>(); }
 

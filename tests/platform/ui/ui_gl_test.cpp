@@ -24,15 +24,12 @@ class UiPixels : public GlWindowTest {
  protected:
   void SetUp() override {
     GlWindowTest::SetUp();
-    Engine::instance().reset();
-    Time::setTimeScale(1);
     Engine::instance().loadSceneNow("UiPixels", nullptr);
-    Pointer::reset();
     canvas = &scene().createObject("Canvas");
     canvas->addComponent<Canvas>();
   }
   void TearDown() override {
-    Engine::instance().reset();
+    Engine::instance().resetAll();
     pictures.clear();  // while the GL context is still there
     GlWindowTest::TearDown();
   }
