@@ -27,17 +27,21 @@ namespace {
 constexpr int kColorCount = 10;
 constexpr float kSwatch = 44, kSwatchSpacing = 50;
 
-Image& addStatRow(ScreenBuilder& ui, GameObject* panel, int row, const std::string& icon, const std::string& action,
-                  const ScreenBuilder::Handler& onClick) {
-  const float y = 30 + row * 34.0f;
-  ui.picture("Icon" + action, {10, y, 28, 28}, icon, panel).raycastTarget = false;
-  const Rect bar{46, y + 7, 200, 14};
+// One stat: its icon, its name over the bar, the bar and the upgrade button (34 units high).
+Image& addStatRow(ScreenBuilder& ui, GameObject* panel, int row, const std::string& icon, const std::string& label,
+                  const std::string& action, const ScreenBuilder::Handler& onClick) {
+  const float y = 32 + row * 35.0f;
+  ui.picture("Icon" + action, {10, y + 3, 28, 28}, icon, panel).raycastTarget = false;
+  Text& name = ui.text("Label" + action, {46, y, 200, 16}, label, 13, TextAnchor::MiddleLeft, panel);
+  name.color = FlowColors::dim;
+  name.fontStyle = FontStyle::Bold;
+  const Rect bar{46, y + 18, 200, 12};
   ui.picture("Back" + action, bar, "statBarBack", panel).raycastTarget = false;
   Image& fill = ui.picture("Bar" + action, bar, "statBarFill", panel);
   fill.type = Image::Type::Filled;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  ui.button("Btn" + action, {258, y - 3, 34, 34}, "buttonUpgrade", onClick, action, "", 22, panel);
+  ui.button("Btn" + action, {258, y, 34, 34}, "buttonUpgrade", onClick, action, "", 22, panel);
   return fill;
 }
 
@@ -102,15 +106,15 @@ void buildShowroomScene(Scene& scene) {
   ui.button(
       "BtnNextCar", {732, 170, 56, 84}, "arrowRight", [target](const std::string&) { target->NextCar(); }, "NEXT");
 
-  GameObject& stats = ui.fill("Stats", {12, 320, 302, 152}, FlowColors::panel).gameObject();
+  GameObject& stats = ui.fill("Stats", {12, 290, 302, 182}, FlowColors::panel).gameObject();
   ui.text("TxtUpgrade", {10, 2, 150, 26}, "UPGRADE", 16, TextAnchor::MiddleLeft, &stats).fontStyle = FontStyle::Bold;
   ui.picture("UpgradeCoin", {196, 5, 20, 20}, "iconCoin", &stats).raycastTarget = false;
   screen.m_TxtUpgradePrice = &ui.text("TxtUpgradePrice", {220, 2, 72, 26}, "", 16, TextAnchor::MiddleLeft, &stats);
   screen.m_TxtUpgradePrice->color = FlowColors::title;
-  screen.SpeedBar = &addStatRow(ui, &stats, 0, "iconSpeed", "ADD_SPEED", onClick);
-  screen.HandBar = &addStatRow(ui, &stats, 1, "iconHandling", "ADD_HANDLING", onClick);
-  screen.AccBar = &addStatRow(ui, &stats, 2, "iconAcceleration", "ADD_ACCELERATION", onClick);
-  screen.NitroBar = &addStatRow(ui, &stats, 3, "iconNitro", "ADD_NITRO", onClick);
+  screen.SpeedBar = &addStatRow(ui, &stats, 0, "iconSpeed", "SPEED", "ADD_SPEED", onClick);
+  screen.HandBar = &addStatRow(ui, &stats, 1, "iconHandling", "HANDLING", "ADD_HANDLING", onClick);
+  screen.AccBar = &addStatRow(ui, &stats, 2, "iconAcceleration", "ACCELERATION", "ADD_ACCELERATION", onClick);
+  screen.NitroBar = &addStatRow(ui, &stats, 3, "iconNitro", "NITRO", "ADD_NITRO", onClick);
 
   addPaintGallery(ui, screen);
 
