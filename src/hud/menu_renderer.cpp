@@ -1,7 +1,5 @@
 #include "hud/menu_renderer.h"
 
-#include <algorithm>
-
 #include "hud/hud_draw.h"
 #include "hud/info_renderer.h"
 #include "hud/play_menu.h"
@@ -48,10 +46,9 @@ void MenuRenderer::onGUI() {
   updateScale();
   // One scale for both directions, so round buttons stay round; the spare room at the sides
   // (or above and below) keeps the corner pieces in their corners.
-  const float w = static_cast<float>(GuiScreen::width()), h = static_cast<float>(GuiScreen::height());
-  const float scale = std::min(w / REFERENCE_WIDTH, h / REFERENCE_HEIGHT);
+  const float scale = GuiScreen::uniformScale();
   GUI::setMatrix(GUI::scaleMatrix(scale, scale));
-  HudDraw::setSpareUnits({w / scale - REFERENCE_WIDTH, h / scale - REFERENCE_HEIGHT});
+  HudDraw::setSpareUnits(GuiScreen::spareUnits());
   switch (Game::GameState()) {
     case GAME_STATE::RUNNING:
       // The back key (Escape), and on the desktop P and a controller's Start, as the pause.

@@ -1,8 +1,9 @@
 // Nothing of a menu screen is cut off: every picture and text lies on the screen and inside the
-// panel that holds it, at the window sizes players use, wide ones included.
+// panel that holds it, at the window sizes players use, wide ones included; and a wide window
+// neither stretches a screen nor leaves its corner pieces short of the corners.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "career_fixture.h"
 #include "platform/ui/canvas.h"
@@ -62,6 +63,28 @@ TEST_F(ScreenBoundsTest, EveryScreenFitsItsWindowAndItsPanels) {
       frame();
       for (const std::string& m : cutOff()) ADD_FAILURE() << name << " at " << w << "x" << h << ": " << m;
     }
+    GuiScreen::setSize(800, 480);
+  }
+}
+
+TEST_F(ScreenBoundsTest, WideWindowScalesEvenlyAndKeepsToTheEdges) {
+  for (const char* name : {"MainMenu", "Setting", "CareerMod", "QuickRace", "Buy", "Showroom", "Achievement"}) {
+    open(name);
+    GuiScreen::setSize(1600, 480);
+    frame();
+    float left = 1600, right = 0;
+    for (const UiNode& node : scene().system<UiSystem>().nodes()) {
+      const Vector2 s = node.geometry.toScreen.scale;
+      EXPECT_FLOAT_EQ(s.x, s.y) << name << ": " << node.object->name() << " is drawn stretched";
+      // The corner pieces: anything drawn that is not a backdrop across the screen.
+      const Rect r = node.geometry.screen();
+      if (node.object->getComponent<Graphic>() && r.width < 800) {
+        left = std::min(left, r.x);
+        right = std::max(right, r.xMax());
+      }
+    }
+    EXPECT_LT(left, 40) << name << ": nothing at the left edge";
+    EXPECT_GT(right, 1560) << name << ": nothing at the right edge";
     GuiScreen::setSize(800, 480);
   }
 }

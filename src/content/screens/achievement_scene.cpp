@@ -39,6 +39,7 @@ void buildAchievementScene(Scene& scene) {
     const float y = kTop + static_cast<float>(id % kRowsPerColumn) * (kRowHeight + kRowGap);
     Image& row = ui.picture("Row" + std::to_string(id), {x, y, kRowWidth, kRowHeight}, "achievementRow");
     row.raycastTarget = false;
+    ScreenBuilder::pinX(row, 0.5f);  // the two columns keep together in the middle
     GameObject* r = &row.gameObject();
     Image& icon = ui.picture("Icon", {5, 4, 36, 36}, art::achievementIconName(id), r);
     icon.raycastTarget = false;

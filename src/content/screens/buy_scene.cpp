@@ -22,15 +22,21 @@ struct BoostCard {
   Text* price = nullptr;
 };
 
+// The boosts keep together at the right, beside the play button.
 BoostCard addBoost(ScreenBuilder& ui, float x, const std::string& art, const std::string& action,
                    const std::string& name, const ScreenBuilder::Handler& onClick) {
   BoostCard card;
   card.button = &ui.button("Btn" + action, {x, 104, 120, 120}, art, onClick, action);
-  ui.text("TxtName" + action, {x - 4, 228, 128, 22}, name, 15, TextAnchor::MiddleCenter).fontStyle = FontStyle::Bold;
-  ui.picture("Coin" + action, {x + 4, 254, 22, 22}, "iconCoin").raycastTarget = false;
+  Text& title = ui.text("TxtName" + action, {x - 4, 228, 128, 22}, name, 15, TextAnchor::MiddleCenter);
+  title.fontStyle = FontStyle::Bold;
+  Image& coin = ui.picture("Coin" + action, {x + 4, 254, 22, 22}, "iconCoin");
+  coin.raycastTarget = false;
   card.price = &ui.text("TxtPrice" + action, {x + 28, 252, 88, 26}, "", 19, TextAnchor::MiddleLeft);
   card.price->fontStyle = FontStyle::Bold;
   card.price->color = FlowColors::title;
+  for (Component* part : {static_cast<Component*>(card.button), static_cast<Component*>(&title),
+                          static_cast<Component*>(&coin), static_cast<Component*>(card.price)})
+    ScreenBuilder::pinX(*part, 1);
   return card;
 }
 
@@ -61,9 +67,12 @@ void buildBuyScene(Scene& scene) {
   screen.m_TxtGoal->color = FlowColors::title;
   screen.m_TxtOpponent = &ui.text("TxtOpponent", {32, 352, 160, 40}, "", 19, TextAnchor::MiddleLeft);
   screen.m_TxtLap_Time = &ui.text("TxtLapTime", {200, 352, 168, 40}, "", 19, TextAnchor::MiddleRight);
+  ScreenBuilder::pinX(*screen.m_TxtLap_Time, 0);  // on the information box
 
-  ui.shadowedText("TxtBoosts", {400, 70, 380, 30}, "BOOSTS FOR THIS RACE", 20, TextAnchor::MiddleCenter,
-                  FlowColors::text);
+  ScreenBuilder::pinX(ui.shadowedText("TxtBoosts", {400, 70, 380, 30}, "BOOSTS FOR THIS RACE", 20,
+                                      TextAnchor::MiddleCenter, FlowColors::text),
+                     1);
+  ScreenBuilder::pinX(*ui.scene().find("TxtBoostsShadow"), 1);
   BoostCard first = addBoost(ui, 400, "boostFirstPos", "BUY_1ST_POS", "START FIRST", onClick);
   BoostCard nitro = addBoost(ui, 530, "boostFullNitro", "BUY_FULL_NITRO", "FULL NITRO", onClick);
   BoostCard twice = addBoost(ui, 660, "boostDoubleReward", "BUY_2X_REWARD", "DOUBLE REWARD", onClick);
@@ -74,7 +83,8 @@ void buildBuyScene(Scene& scene) {
   screen.btnX2 = twice.button;
   screen.m_Txt2XPrice = twice.price;
 
-  ui.button("BtnFreeCoins", {400, 412, 170, 52}, "buttonSmall", onClick, "FREE_COINS", "FREE COINS", 18);
+  ScreenBuilder::pinX(
+      ui.button("BtnFreeCoins", {400, 412, 170, 52}, "buttonSmall", onClick, "FREE_COINS", "FREE COINS", 18), 1);
   ui.button("BtnPlay", {590, 404, 200, 64}, "buttonPlay", onClick, "PLAY").mainAction = true;
 
   ShopWindows windows = addShopWindows(ui, onClick, [target] { target->openPayment(); });

@@ -42,8 +42,11 @@ TopBar addTopBar(ScreenBuilder& ui, const std::string& background, const std::st
   const float right = menuButtons ? 630 : 790;
   bar.cash = &ui.counter("TxtCash", {right - 160, 12, 160, 36}, "iconCoin");
   bar.star = &ui.counter("TxtStar", {right - 160 - 124, 12, 116, 36}, "iconStar");
+  // The counters and buttons keep together at the right end of the bar.
+  ScreenBuilder::pinX(*bar.cash, 1);
+  ScreenBuilder::pinX(*bar.star, 1);
   if (menuButtons) {
-    ui.button("BtnShop", {642, 6, kIconButton, kIconButton}, "buttonShop", handler, "SHOP");
+    ScreenBuilder::pinX(ui.button("BtnShop", {642, 6, kIconButton, kIconButton}, "buttonShop", handler, "SHOP"), 1);
     ui.button("BtnAchievements", {694, 6, kIconButton, kIconButton}, "buttonAchievement", handler, "ACHIVEMENTS");
     ui.button("BtnSetting", {746, 6, kIconButton, kIconButton}, "buttonSetting", handler, "SETTING");
   }

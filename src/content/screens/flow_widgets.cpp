@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/gui/gui_screen.h"
 #include "platform/render/texture_image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -58,10 +59,48 @@ ScreenBuilder::ScreenBuilder(Scene& scene, const std::string& canvasName, int so
 
 ScreenBuilder::ScreenBuilder(Scene& scene, GameObject& root) : scene_(scene), root_(root) {}
 
+namespace {
+const Rect kDesign{0, 0, GuiScreen::kReferenceWidth, GuiScreen::kReferenceHeight};
+
+// Where an object lies on the 800 x 480 design the screens are drawn for.
+Rect designRectOf(GameObject& o) {
+  const UIRect* r = o.getComponent<UIRect>();
+  Transform* parent = o.transform().parent();
+  if (o.getComponent<Canvas>() || !r || !parent) return kDesign;
+  return r->rectIn(designRectOf(parent->gameObject()));
+}
+
+// The canvas, or a box that grows with it one way or both.
+bool growsWithTheWindow(GameObject& o) {
+  if (o.getComponent<Canvas>()) return true;
+  const UIRect* r = o.getComponent<UIRect>();
+  return r && (r->anchorMin.x != r->anchorMax.x || r->anchorMin.y != r->anchorMax.y);
+}
+}  // namespace
+
 GameObject& ScreenBuilder::box(const std::string& name, const Rect& rect, GameObject* parent) {
-  GameObject& o = scene_.createObject(name, &(parent ? parent : &root_)->transform());
-  o.addComponent<UIRect>().setRect(rect);
+  GameObject& holder = parent ? *parent : root_;
+  GameObject& o = scene_.createObject(name, &holder.transform());
+  // On a wider (or taller) window what sits near an edge stays there; what sits in a fixed
+  // box moves with it.
+  if (growsWithTheWindow(holder)) {
+    const Rect d = designRectOf(holder);
+    o.addComponent<UIRect>().setRectPinned(rect, {d.width, d.height});
+  } else {
+    o.addComponent<UIRect>().setRect(rect);
+  }
   return o;
+}
+
+void ScreenBuilder::pinX(GameObject& o, float anchor) {
+  GameObject* box = &o;
+  while (box->transform().parent() && !growsWithTheWindow(box->transform().parent()->gameObject()))
+    box = &box->transform().parent()->gameObject();
+  Transform* parent = box->transform().parent();
+  UIRect* r = box->getComponent<UIRect>();
+  if (!parent || !r) return;
+  const Rect d = designRectOf(parent->gameObject());
+  r->pinX(anchor, {d.width, d.height});
 }
 
 GameObject& ScreenBuilder::fullScreen(const std::string& name, GameObject* parent) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/gui/gui_style.h"
 
@@ -41,7 +42,10 @@ inline const Color backdrop{0.0f, 0.0f, 0.04f, 0.62f};
 inline const Color panel{0.05f, 0.07f, 0.14f, 0.82f};
 }  // namespace FlowColors
 
-// Adds UI objects under one canvas; every rectangle is from the parent's top-left corner.
+// Adds UI objects under one canvas; every rectangle is from the parent's top-left corner, on
+// the 800 x 480 design. On a window of another shape the design keeps its shape and what is
+// near an edge keeps to it (UIRect::setRectPinned); pinX moves something that belongs with
+// the things at an edge (a counter beside the one in the corner) to that edge.
 class ScreenBuilder {
  public:
   using Handler = std::function<void(const std::string&)>;
@@ -55,6 +59,10 @@ class ScreenBuilder {
   GameObject& root() const { return root_; }
 
   GameObject& box(const std::string& name, const Rect& rect, GameObject* parent = nullptr);
+  // Keeps the outermost box holding o at 0 the left edge, 0.5 the centre or 1 the right edge
+  // of the screen as the window widens (a counter by its number text, a row by its picture).
+  static void pinX(Component& o, float anchor) { pinX(o.gameObject(), anchor); }
+  static void pinX(GameObject& o, float anchor);
   // Fills the parent (a full-screen picture or backdrop).
   GameObject& fullScreen(const std::string& name, GameObject* parent = nullptr);
   Image& picture(const std::string& name, const Rect& rect, std::string_view art, GameObject* parent = nullptr);

@@ -46,6 +46,7 @@ void buildMainMenuScene(Scene& scene) {
   ui.fullScreen("Background").addComponent<Image>().sprite = FlowArt::picture("menuBackground");
   ui.shadowedText("Title", {24, 12, 380, 56}, "CIRCUIT SIX", 44, TextAnchor::MiddleLeft, FlowColors::title);
   menu.m_TxtCash = &ui.counter("m_TxtCash", {440, 20, 160, 40}, "iconCoin");
+  ScreenBuilder::pinX(*menu.m_TxtCash, 1);  // beside the stars
   menu.m_TxtStar = &ui.counter("m_TxtStar", {616, 20, 160, 40}, "iconStar");
 
   ui.button("PLAY", {300, 160, 200, 72}, "buttonPlay", click, "PLAY").mainAction = true;

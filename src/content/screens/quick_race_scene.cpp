@@ -80,6 +80,8 @@ void buildQuickRaceScene(Scene& scene) {
   screen.btnNormal = &addModeButton(ui, {12, 428, 170, 46}, "modeNormal", onClick, "NORMAL", "NORMAL");
   screen.btnCheckPoint = &addModeButton(ui, {192, 428, 170, 46}, "modeCheckpoint", onClick, "CHECKPOINT", "CHECKPOINT");
   screen.btnTimeTrial = &addModeButton(ui, {372, 428, 170, 46}, "modeTimeTrial", onClick, "TIMETRIAL", "TIME TRIAL");
+  // The mode buttons keep together from the left edge.
+  for (Button* mode : {screen.btnNormal, screen.btnCheckPoint, screen.btnTimeTrial}) ScreenBuilder::pinX(*mode, 0);
   ui.button("BtnCareer", {590, 428, 200, 46}, "buttonWide", onClick, "PLAY", "CAREER", 20);
 
   LoadingScreen& loading = addLoadingPanel(scene);

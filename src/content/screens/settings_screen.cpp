@@ -16,7 +16,8 @@
 #include "platform/ui/toggle.h"
 
 namespace {
-constexpr float kLeft = 60, kRight = 450;
+// Columns and rows inside the panel.
+constexpr float kLeft = 20, kRight = 410;
 
 Text& rowLabel(ScreenBuilder& ui, const std::string& name, const Rect& rect, const std::string& value) {
   Text& t = ui.text(name, rect, value, 18);
@@ -59,31 +60,36 @@ void buildSettingScene(Scene& scene) {
   screen.titleShadow = scene.find("TitleShadow")->getComponent<Text>();
   screen.m_TxtCash = &ui.counter("m_TxtCash", {396, 20, 160, 40}, "iconCoin");
   screen.m_TxtStar = &ui.counter("m_TxtStar", {568, 20, 160, 40}, "iconStar");
+  ScreenBuilder::pinX(*screen.m_TxtCash, 1);  // with the stars and Close at the right
+  ScreenBuilder::pinX(*screen.m_TxtStar, 1);
   ui.button("CLOSE", {742, 16, 48, 48}, "buttonClose", close, "CLOSE");
-  ui.fill("Panel", {40, 76, 720, 350}, FlowColors::panel);
+  // The rows sit in one panel that stays in the middle of a wide window.
+  GameObject& panel = ui.fill("Panel", {40, 76, 720, 350}, FlowColors::panel).gameObject();
+  ScreenBuilder::pinX(panel, 0.5f);
+  ScreenBuilder rows(scene, panel);
 
   // Sound and control.
-  screen.MasterSlider = &sliderRow(ui, 84, "iconSound", "VOLUME", "MasterSlider", "MasterImg", screen.MasterImg);
+  screen.MasterSlider = &sliderRow(rows, 8, "iconSound", "VOLUME", "MasterSlider", "MasterImg", screen.MasterImg);
   screen.MasterSlider->onValueChanged = [&screen](float) { screen.SetMasterVolume(); };
-  screen.MusicSlider = &sliderRow(ui, 130, "iconMusic", "MUSIC", "MusicSlider", "MusicImg", screen.MusicImg);
+  screen.MusicSlider = &sliderRow(rows, 54, "iconMusic", "MUSIC", "MusicSlider", "MusicImg", screen.MusicImg);
   screen.MusicSlider->mainAction = true;  // the screen opens on its first row, the music
-  screen.SoundSlider = &sliderRow(ui, 176, "iconSound", "SOUND", "SoundSlider", "SoundImg", screen.SoundImg);
+  screen.SoundSlider = &sliderRow(rows, 100, "iconSound", "SOUND", "SoundSlider", "SoundImg", screen.SoundImg);
   screen.SensitivitySlider =
-      &sliderRow(ui, 222, "iconSensitivity", "SENSITIVITY", "SensitivitySlider", "SensitivityImg", screen.SensitivityImg);
+      &sliderRow(rows, 146, "iconSensitivity", "SENSITIVITY", "SensitivitySlider", "SensitivityImg", screen.SensitivityImg);
   screen.MusicSlider->onValueChanged = [&screen](float) { screen.SetMusicVolume(); };
   screen.SoundSlider->onValueChanged = [&screen](float) { screen.SetSoundVolume(); };
   screen.SensitivitySlider->onValueChanged = [&screen](float) { screen.SetSensitivity(); };
 
-  ui.picture("VibrateIcon", {kLeft, 268, 40, 40}, "iconVibrate").raycastTarget = false;
-  rowLabel(ui, "VibrateLabel", {kLeft + 48, 268, 150, 40}, "VIBRATION");
-  screen.vibrateOn = &ui.toggleSwitch("vibrateOn", {kLeft + 200, 268, 80, 40});
+  rows.picture("VibrateIcon", {kLeft, 192, 40, 40}, "iconVibrate").raycastTarget = false;
+  rowLabel(rows, "VibrateLabel", {kLeft + 48, 192, 150, 40}, "VIBRATION");
+  screen.vibrateOn = &rows.toggleSwitch("vibrateOn", {kLeft + 200, 192, 80, 40});
   screen.vibrateOn->onValueChanged = [&screen](bool) { screen.SetVibrateOn(); };
 
-  heading(ui, "QualityHeading", kLeft, 316, "GRAPHICS");
+  heading(rows, "QualityHeading", kLeft, 240, "GRAPHICS");
   ToggleGroup& quality = scene.createObject("QualityGroup").addComponent<ToggleGroup>();
-  screen.lowQ = &choice(ui, "lowQ", kLeft, 356, 64, "LOW", quality);
-  screen.mediumQ = &choice(ui, "mediumQ", kLeft + 110, 356, 90, "MEDIUM", quality);
-  screen.highQ = &choice(ui, "highQ", kLeft + 246, 356, 64, "HIGH", quality);
+  screen.lowQ = &choice(rows, "lowQ", kLeft, 280, 64, "LOW", quality);
+  screen.mediumQ = &choice(rows, "mediumQ", kLeft + 110, 280, 90, "MEDIUM", quality);
+  screen.highQ = &choice(rows, "highQ", kLeft + 246, 280, 64, "HIGH", quality);
   Toggle* qualityToggles[] = {screen.lowQ, screen.mediumQ, screen.highQ};
   for (int value = 0; value < 3; ++value)
     qualityToggles[value]->onValueChanged = [&screen, value](bool on) {
@@ -91,17 +97,17 @@ void buildSettingScene(Scene& scene) {
     };
 
   // Display and language.
-  heading(ui, "DisplayHeading", kRight, 92, "DISPLAY");
-  rowLabel(ui, "FullScreenLabel", {kRight, 128, 170, 40}, "FULL SCREEN");
-  screen.fullScreenOn = &ui.toggleSwitch("fullScreenOn", {kRight + 190, 128, 80, 40});
+  heading(rows, "DisplayHeading", kRight, 16, "DISPLAY");
+  rowLabel(rows, "FullScreenLabel", {kRight, 52, 170, 40}, "FULL SCREEN");
+  screen.fullScreenOn = &rows.toggleSwitch("fullScreenOn", {kRight + 190, 52, 80, 40});
   screen.fullScreenOn->onValueChanged = [&screen](bool) { screen.SetFullScreen(); };
-  ui.text("WindowLabel", {kRight, 176, 290, 26}, "WINDOW SIZE", 16).color = FlowColors::dim;
+  rows.text("WindowLabel", {kRight, 100, 290, 26}, "WINDOW SIZE", 16).color = FlowColors::dim;
   ToggleGroup& sizes = scene.createObject("WindowSizeGroup").addComponent<ToggleGroup>();
   const auto& windowSizes = DisplaySettings::windowSizes();
   for (size_t i = 0; i < screen.windowSizeToggles.size() && i < windowSizes.size(); ++i) {
     const WindowSize& size = windowSizes[i];
     const std::string label = std::to_string(size.width) + " x " + std::to_string(size.height);
-    Toggle& t = choice(ui, "WindowSize" + std::to_string(i), kRight, 206 + 38 * static_cast<float>(i), 160, label, sizes);
+    Toggle& t = choice(rows, "WindowSize" + std::to_string(i), kRight, 130 + 38 * static_cast<float>(i), 160, label, sizes);
     const int index = static_cast<int>(i);
     t.onValueChanged = [&screen, index](bool on) {
       if (on) screen.SetWindowSize(index);
@@ -109,10 +115,10 @@ void buildSettingScene(Scene& scene) {
     screen.windowSizeToggles[i] = &t;
   }
 
-  heading(ui, "LanguageHeading", kRight, 324, "LANGUAGE");
+  heading(rows, "LanguageHeading", kRight, 248, "LANGUAGE");
   ToggleGroup& languages = scene.createObject("LanguageGroup").addComponent<ToggleGroup>();
-  screen.englishOn = &choice(ui, "English", kRight, 362, 96, "ENGLISH", languages);
-  screen.vietnameseOn = &choice(ui, "Vietnamese", kRight + 142, 362, 126, "TI\u1EBENG VI\u1EC6T", languages);
+  screen.englishOn = &choice(rows, "English", kRight, 286, 96, "ENGLISH", languages);
+  screen.vietnameseOn = &choice(rows, "Vietnamese", kRight + 142, 286, 126, "TI\u1EBENG VI\u1EC6T", languages);
   screen.englishOn->onValueChanged = [&screen](bool on) {
     if (on) screen.SetLanguage(false);
   };

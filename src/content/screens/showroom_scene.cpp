@@ -50,6 +50,7 @@ void addPaintGallery(ScreenBuilder& ui, ShowRoom& screen) {
   ShowRoom* target = &screen;
   ui.shadowedText("TxtPaint", {584, 288, 204, 24}, "PAINT", 18, TextAnchor::MiddleCenter, FlowColors::text);
   GameObject& strip = ui.box("PaintGallery", {614, 316, 144, 52});
+  ScreenBuilder::pinX(strip, 1);  // between its arrows at the right
   RotationGallery& gallery = strip.addComponent<RotationGallery>();
   const std::string p(CAROUSEL_PARAMETER);
   for (int c = 0; c < kColorCount; ++c) {
@@ -75,8 +76,10 @@ void addPaintGallery(ScreenBuilder& ui, ShowRoom& screen) {
   }
   RotationGallery* g = &gallery;
   screen.showColorChoice = [g](int c) { g->centreOn(c); };
-  ui.button(
-      "BtnPaintLeft", {584, 320, 28, 44}, "arrowLeft", [g](const std::string&) { g->LeftButtonClicked(); }, "LEFT");
+  ScreenBuilder::pinX(ui.button(
+                          "BtnPaintLeft", {584, 320, 28, 44}, "arrowLeft",
+                          [g](const std::string&) { g->LeftButtonClicked(); }, "LEFT"),
+                      1);
   ui.button(
       "BtnPaintRight", {760, 320, 28, 44}, "arrowRight", [g](const std::string&) { g->RightButtonClicked(); }, "RIGHT");
 }
@@ -95,8 +98,9 @@ void buildShowroomScene(Scene& scene) {
   ui.fill("TopBar", {0, 0, 800, 60}, FlowColors::panel).raycastTarget = false;
   ui.button("BtnBack", {8, 6, 48, 48}, "buttonBack", onClick, "BACK");
   ui.shadowedText("Title", {66, 8, 220, 44}, "GARAGE", 30, TextAnchor::MiddleLeft, FlowColors::title);
-  ui.button("BtnFreeCoins", {446, 6, 48, 48}, "buttonFreeCoins", onClick, "FREE_COINS");
+  ScreenBuilder::pinX(ui.button("BtnFreeCoins", {446, 6, 48, 48}, "buttonFreeCoins", onClick, "FREE_COINS"), 1);
   screen.m_TxtStar = &ui.counter("TxtStar", {506, 12, 116, 36}, "iconStar");
+  ScreenBuilder::pinX(*screen.m_TxtStar, 1);  // with the coins at the right end of the bar
   screen.m_TxtCash = &ui.counter("TxtCash", {630, 12, 160, 36}, "iconCoin");
   screen.m_TxtName =
       &ui.shadowedText("TxtName", {150, 66, 500, 40}, "", 28, TextAnchor::MiddleCenter, FlowColors::text);

@@ -20,6 +20,16 @@ Vector2 GuiScreen::referenceScale() {
   return {static_cast<float>(gWidth) / kReferenceWidth, static_cast<float>(gHeight) / kReferenceHeight};
 }
 
+float GuiScreen::uniformScale() {
+  const Vector2 s = referenceScale();
+  return s.x < s.y ? s.x : s.y;
+}
+
+Vector2 GuiScreen::spareUnits() {
+  const float s = uniformScale();
+  return {static_cast<float>(gWidth) / s - kReferenceWidth, static_cast<float>(gHeight) / s - kReferenceHeight};
+}
+
 namespace {
 const EngineReset resetGuiScreen{[] { GuiScreen::setSize(800, 480); }};
 }  // namespace

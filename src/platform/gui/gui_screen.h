@@ -14,4 +14,8 @@ class GuiScreen {
 
   // Screen pixels per reference unit along x and y (stretched independently).
   static Vector2 referenceScale();
+  // One scale for both directions: the 800 x 480 space fits inside the screen and keeps its
+  // shape; spareUnits() is the room left over at the sides (or above and below), in units.
+  static float uniformScale();
+  static Vector2 spareUnits();
 };

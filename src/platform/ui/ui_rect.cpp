@@ -6,6 +6,42 @@ void UIRect::setRect(const Rect& r) {
   sizeDelta = {r.width, r.height};
 }
 
+namespace {
+// One axis of a pinned rectangle: both anchors, the pivot, the position and the size delta.
+struct PinnedAxis {
+  float anchorMin, anchorMax, pivot, position, sizeDelta;
+};
+
+PinnedAxis pinAt(float anchor, float start, float length, float design) {
+  return {anchor, anchor, anchor, start + anchor * length - anchor * design, length};
+}
+
+PinnedAxis pin(float start, float length, float design) {
+  if (start <= 0 && start + length >= design) return {0, 1, 0, start, length - design};
+  const float margin = design * UIRect::kEdgeBand;
+  return pinAt(start < margin ? 0.0f : start + length > design - margin ? 1.0f : 0.5f, start, length, design);
+}
+}  // namespace
+
+void UIRect::setRectPinned(const Rect& r, Vector2 designSize) {
+  const PinnedAxis x = pin(r.x, r.width, designSize.x), y = pin(r.y, r.height, designSize.y);
+  anchorMin = {x.anchorMin, y.anchorMin};
+  anchorMax = {x.anchorMax, y.anchorMax};
+  pivot = {x.pivot, y.pivot};
+  anchoredPosition = {x.position, y.position};
+  sizeDelta = {x.sizeDelta, y.sizeDelta};
+}
+
+void UIRect::pinX(float anchor, Vector2 designSize) {
+  const Rect r = rectIn({0, 0, designSize.x, designSize.y});
+  const PinnedAxis x = pinAt(anchor, r.x, r.width, designSize.x);
+  anchorMin.x = x.anchorMin;
+  anchorMax.x = x.anchorMax;
+  pivot.x = x.pivot;
+  anchoredPosition.x = x.position;
+  sizeDelta.x = x.sizeDelta;
+}
+
 void UIRect::stretch(float left, float top, float right, float bottom) {
   anchorMin = {0, 0};
   anchorMax = {1, 1};

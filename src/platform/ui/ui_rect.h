@@ -24,6 +24,14 @@ class UIRect : public Component {
 
   // A fixed rectangle from the parent's top-left corner.
   void setRect(const Rect& r);
+  // A rectangle laid out in a parent of designSize that, when the parent is larger, keeps to
+  // the edges it is near: within kEdgeBand of the left or right edge to that edge, the rest
+  // centred, and the same up and down; one spanning the whole design stretches with the parent.
+  static constexpr float kEdgeBand = 0.1f;
+  void setRectPinned(const Rect& r, Vector2 designSize);
+  // Keeps the rectangle, as laid out in a parent of designSize, at this fraction of the
+  // parent's width as it widens: 0 the left edge, 0.5 the centre, 1 the right edge.
+  void pinX(float anchor, Vector2 designSize);
   // Fills the parent, less the insets.
   void stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
   // A box of this size whose centre sits at (x, y) from the parent's centre.

@@ -55,8 +55,12 @@ std::vector<UiNode> UiSystem::build() const {
   std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
   std::vector<UiNode> out;
-  const Rect reference{0, 0, GuiScreen::kReferenceWidth, GuiScreen::kReferenceHeight};
-  const UnitsToScreen map{GuiScreen::referenceScale(), {0, 0}};
+  // The canvas keeps the reference space's shape: it is 800 x 480 units plus the spare room,
+  // so round things stay round and what is anchored to an edge stays at that edge.
+  const Vector2 spare = GuiScreen::spareUnits();
+  const Rect reference{0, 0, GuiScreen::kReferenceWidth + spare.x, GuiScreen::kReferenceHeight + spare.y};
+  const float scale = GuiScreen::uniformScale();
+  const UnitsToScreen map{{scale, scale}, {0, 0}};
   for (size_t i = 0; i < order.size(); ++i) {
     GameObject& root = order[i]->gameObject();
     UiNode node{&root, {reference, map}, static_cast<int>(i)};

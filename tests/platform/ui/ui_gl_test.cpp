@@ -1,6 +1,7 @@
 // What the retained UI puts on the screen, read back from an offscreen target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -69,11 +70,11 @@ TEST_F(UiPixels, FilledImageShowsItsFillAmountFromTheLeft) {
   EXPECT_EQ(f.countLit(0, 0, 800, 480), 200 * 40);
 }
 
-TEST_F(UiPixels, CanvasIsStretchedToTheTarget) {
+TEST_F(UiPixels, CanvasScalesEvenlyToTheTarget) {
   box("panel", {100, 100, 200, 100}).addComponent<Image>().sprite = solid(Color::green());
   for (auto [w, h] : {std::pair{1600, 960}, {1024, 480}}) {
     Frame f = uiFrame(w, h);
-    float sx = w / 800.0f, sy = h / 480.0f;
+    const float sx = std::min(w / 800.0f, h / 480.0f), sy = sx;  // square pixels stay square
     EXPECT_EQ(f.countLit(0, 0, w, h), static_cast<int>(200 * sx) * static_cast<int>(100 * sy)) << w;
     EXPECT_TRUE(isGreen(f.at(static_cast<int>(100 * sx) + 1, static_cast<int>(100 * sy) + 1))) << w;
   }

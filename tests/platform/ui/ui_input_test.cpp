@@ -3,7 +3,7 @@
 #include "platform/ui/toggle.h"
 #include "ui_fixture.h"
 
-TEST_F(UiTest, ChildRectanglesFollowAnchorsPivotAndScaleOnAStretchedScreen) {
+TEST_F(UiTest, ChildRectanglesFollowAnchorsPivotAndScaleOnAnyWindowShape) {
   GameObject& panel = box("panel", {100, 50, 400, 200});
   GameObject& centred = scene().createObject("centred", &panel.transform());
   centred.addComponent<UIRect>().setCentered(20, -10, 100, 40);
@@ -15,6 +15,12 @@ TEST_F(UiTest, ChildRectanglesFollowAnchorsPivotAndScaleOnAStretchedScreen) {
   scaled.getComponent<UIRect>()->anchoredPosition = {50, 50};  // pivot at the box's centre
   scaled.getComponent<UIRect>()->scale = {2, 0.5f};
   GameObject& inScaled = box("inScaled", {10, 10, 20, 20}, &scaled);
+  // Anchored to the canvas's top-right corner: a wider window keeps it there.
+  GameObject& corner = scene().createObject("corner", &canvasObject->transform());
+  UIRect& cornerRect = corner.addComponent<UIRect>();
+  cornerRect.anchorMin = cornerRect.anchorMax = cornerRect.pivot = {1, 0};
+  cornerRect.anchoredPosition = {-10, 10};
+  cornerRect.sizeDelta = {50, 20};
 
   struct Case { GameObject* object; Rect screen800; };
   const Case cases[] = {
@@ -26,9 +32,13 @@ TEST_F(UiTest, ChildRectanglesFollowAnchorsPivotAndScaleOnAStretchedScreen) {
   };
   for (auto [w, h] : {std::pair{800, 480}, {1600, 960}, {1024, 480}}) {
     GuiScreen::setSize(w, h);
-    float sx = w / 800.0f, sy = h / 480.0f;
+    // One scale both ways; the spare width goes to the right of what is laid out from the left.
+    const float s = std::min(w / 800.0f, h / 480.0f), sx = s, sy = s;
+    UiGeometry g;
+    ASSERT_TRUE(ui().geometryOf(corner, g));
+    EXPECT_NEAR(g.screen().xMax(), static_cast<float>(w) - 10 * s, 1e-3) << w;
+    EXPECT_NEAR(g.screen().width, 50 * s, 1e-3) << w;
     for (const Case& c : cases) {
-      UiGeometry g;
       ASSERT_TRUE(ui().geometryOf(*c.object, g)) << c.object->name();
       Rect r = g.screen();
       EXPECT_NEAR(r.x, c.screen800.x * sx, 1e-3) << c.object->name() << " " << w;
@@ -36,6 +46,25 @@ TEST_F(UiTest, ChildRectanglesFollowAnchorsPivotAndScaleOnAStretchedScreen) {
       EXPECT_NEAR(r.width, c.screen800.width * sx, 1e-3) << c.object->name() << " " << w;
       EXPECT_NEAR(r.height, c.screen800.height * sy, 1e-3) << c.object->name() << " " << w;
     }
+  }
+}
+
+TEST(UIRectPinned, KeepsToTheNearestEdgeWhenTheParentGrows) {
+  struct Case { Rect design; Rect in1600x600; const char* why; };
+  const Case cases[] = {
+      {{8, 6, 48, 48}, {8, 6, 48, 48}, "top-left corner"},
+      {{742, 16, 48, 48}, {1542, 16, 48, 48}, "top-right corner"},
+      {{300, 160, 200, 72}, {700, 220, 200, 72}, "middle"},
+      {{590, 428, 200, 46}, {1390, 548, 200, 46}, "bottom-right corner"},
+      {{0, 0, 800, 60}, {0, 0, 1600, 60}, "a bar across the top"},
+      {{0, 0, 800, 480}, {0, 0, 1600, 600}, "the whole screen"},
+  };
+  for (const Case& c : cases) {
+    UIRect r;
+    r.setRectPinned(c.design, {800, 480});
+    const Rect at800 = r.rectIn({0, 0, 800, 480}), wide = r.rectIn({0, 0, 1600, 600});
+    EXPECT_EQ(at800, c.design) << c.why;
+    EXPECT_EQ(wide, c.in1600x600) << c.why;
   }
 }
 
