@@ -6,6 +6,7 @@
 #include "menus/menu_focus.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -30,6 +31,10 @@ void showInterstitial() {
 
 // [SECTION] QuickRace
 
+namespace {
+const EngineReset resetQuickRaceChoice{[] { QuickRace::lastChoice = {}; }};
+}  // namespace
+
 QuickRace::QuickRace() {
   Instance = this;
   previndex = TILE_COUNT - 1;
@@ -47,15 +52,27 @@ void QuickRace::start() {
     audioSource->setVolume(ProfileManager::setttings->MusicVolume() / 100.0f);
     audioSource->play();
   }
-  GameData::selectedMode = GAME_MODE::NORMAL;
   const auto& user = ProfileManager::userProfile;
   setText(m_TxtCash, std::to_string(user->Cash()));
   setText(m_TxtStar, std::to_string(user->Star()));
-  setUpCarousel(user->SelectedMap());
-  tint(btnNormal, CHOSEN_TINT);
-  tint(btnCheckPoint, OTHER_TINT);
-  tint(btnTimeTrial, OTHER_TINT);
-  GameData::selectedMode = GAME_MODE::NORMAL;
+  // Back from the boosts, a race or another screen: the player's own choice again.
+  const bool returning = lastChoice.tile >= 0;
+  setUpCarousel(returning ? lastChoice.tile : user->SelectedMap());
+  GameData::selectedMode = returning ? lastChoice.mode : GAME_MODE::NORMAL;
+  Button* chosen = buttonOf(GameData::selectedMode);
+  for (Button* b : {btnNormal, btnCheckPoint, btnTimeTrial}) tint(b, b == chosen ? CHOSEN_TINT : OTHER_TINT);
+}
+
+Button* QuickRace::buttonOf(GAME_MODE mode) const {
+  switch (mode) {
+    case GAME_MODE::CHECK_POINT:
+      return btnCheckPoint;
+    case GAME_MODE::TIME_TRIAL:
+      return btnTimeTrial;
+    case GAME_MODE::NORMAL:
+      break;
+  }
+  return btnNormal;
 }
 
 void QuickRace::update() {
@@ -68,9 +85,12 @@ void QuickRace::update() {
 void QuickRace::GameOver() { showInterstitial(); }
 
 void QuickRace::leaveFor(const std::string& sceneName) {
+  remember();
   LoadingScreen::sceneName = sceneName;
   show(LoadingWindow, true);
 }
+
+void QuickRace::remember() { lastChoice = {index, GameData::selectedMode}; }
 
 void QuickRace::chooseMode(GAME_MODE mode, Button* chosen) {
   showInterstitial();
@@ -130,6 +150,7 @@ void MapQR::OnClick(const std::string& action) {
 void MapQR::changeMapName() { map = mapOfTile(index); }
 
 void MapQR::chooseMap() {
+  if (QuickRace::Instance) QuickRace::Instance->remember();
   GameData::selectedMap = map;
   GameData::level = -1;
   GameData::numberRaces = 2;

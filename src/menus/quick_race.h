@@ -1,7 +1,8 @@
 #pragma once
 // The quick race screen ("QuickRace"): the six maps as tiles on the career's kind of carousel,
 // and three mode buttons. Playing the centre tile writes the fixed quick race on that map (not
-// a career level) and goes to the boosts screen.
+// a career level) and goes to the boosts screen. Within a run the screen opens again on the
+// tile and mode the player last had on it; the first visit opens as the career left it.
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,13 @@ class AudioSource;
 class Button;
 class GameObject;
 class Text;
+
+// The tile and mode the quick race screen last had when it was left; tile -1 before the first
+// visit of the run.
+struct QuickRaceChoice {
+  int tile = -1;
+  GAME_MODE mode = GAME_MODE::NORMAL;
+};
 
 class QuickRace : public MapCarousel {
  public:
@@ -31,6 +39,8 @@ class QuickRace : public MapCarousel {
   Button* btnTimeTrial = nullptr;
   AudioSource* audioSource = nullptr;
 
+  static inline QuickRaceChoice lastChoice;
+
   QuickRace();
   ~QuickRace() override;
 
@@ -38,12 +48,15 @@ class QuickRace : public MapCarousel {
   // "NORMAL", "CHECKPOINT", "TIMETRIAL", and "CLOSE_ALERT" (no effect).
   void OnClick(const std::string& action);
   void GameOver();
+  // Keeps the centre tile and the mode for the next visit in this run.
+  void remember();
 
   void start() override;
   void update() override;
 
  private:
   void leaveFor(const std::string& sceneName);
+  Button* buttonOf(GAME_MODE mode) const;
   void chooseMode(GAME_MODE mode, Button* chosen);
   std::map<std::string, std::function<void()>> actions;  // built on the first OnClick
 };

@@ -1,5 +1,5 @@
-// The quick race screen: where its carousel opens, the mode buttons and their tints, and the
-// fixed race a tile writes.
+// The quick race screen: where its carousel opens (and opens again within a run), the mode
+// buttons and their tints, and the fixed race a tile writes.
 #include <gtest/gtest.h>
 
 #include "career_fixture.h"
@@ -23,7 +23,9 @@ class QuickRaceTest : public CareerScreenTest {
     return s;
   }
   static Color tintOf(Button* b) { return b->resolvedTargetGraphic()->color; }
+  // The first visit of a run, after this career level.
   void openAfterCareerLevel(int level) {
+    QuickRace::lastChoice = {};
     loadProfiles();
     user().setSelectedMap(level);
     open("QuickRace");
@@ -80,7 +82,7 @@ TEST_F(QuickRaceTest, ChosenModeAndTileWriteTheFixedQuickRace) {
   EXPECT_EQ(user().SelectedMap(), 0);
 }
 
-TEST_F(QuickRaceTest, ModeButtonsTintTheChosenOneAndResetOnReturn) {
+TEST_F(QuickRaceTest, ModeButtonsTintTheChosenOne) {
   openAfterCareerLevel(0);
   EXPECT_EQ(tintOf(screen().btnNormal), QuickRace::CHOSEN_TINT);
   EXPECT_EQ(tintOf(screen().btnCheckPoint), QuickRace::OTHER_TINT);
@@ -93,13 +95,38 @@ TEST_F(QuickRaceTest, ModeButtonsTintTheChosenOneAndResetOnReturn) {
   EXPECT_EQ(tintOf(screen().btnCheckPoint), QuickRace::OTHER_TINT);
   EXPECT_EQ(QuickRace::OTHER_TINT, Color::fromBytes(96, 83, 83, 255));
   EXPECT_EQ(sceneName(), "QuickRace");
+}
 
-  clickOn(scene().find("BtnSetting"));
-  ASSERT_TRUE(runUntilScene("Setting"));
+TEST_F(QuickRaceTest, OpensAgainOnTheLastCityAndModeWithinTheRun) {
+  struct Case {
+    const char* leaveBy;  // a tile's play or a top-bar button
+    const char* to;
+  } cases[] = {{"BtnPlay", "Buy"}, {"BtnSetting", "Setting"}, {"BtnCareer", "CareerMod"}};
+  for (const Case& c : cases) {
+    openAfterCareerLevel(0);
+    seconds(1.0f);
+    clickOn(scene().find("BtnRight"));
+    seconds(1.0f);
+    clickOn(scene().find("BtnRight"));
+    seconds(0.4f);
+    clickOn(scene().find("BtnCHECKPOINT"));
+    GameObject* leave = std::string(c.leaveBy) == "BtnPlay" ? child(tile(2), "BtnPlay") : scene().find(c.leaveBy);
+    clickOn(leave);
+    ASSERT_TRUE(runUntilScene(c.to)) << c.leaveBy;
+    open("QuickRace");
+    EXPECT_EQ(screen().index, 2) << c.leaveBy;
+    EXPECT_EQ(shownTiles(), "1:1 2:2 3:3 ") << c.leaveBy;
+    EXPECT_EQ(GameData::selectedMode, GAME_MODE::CHECK_POINT) << c.leaveBy;
+    EXPECT_EQ(tintOf(screen().btnCheckPoint), QuickRace::CHOSEN_TINT) << c.leaveBy;
+    EXPECT_EQ(tintOf(screen().btnNormal), QuickRace::OTHER_TINT) << c.leaveBy;
+  }
+  // A new run opens as the career left it, in the normal mode.
+  Engine::instance().resetAll();
+  restartProcess();
+  loadProfiles();
   open("QuickRace");
+  EXPECT_EQ(screen().index, 0);
   EXPECT_EQ(GameData::selectedMode, GAME_MODE::NORMAL);
-  EXPECT_EQ(tintOf(screen().btnNormal), QuickRace::CHOSEN_TINT);
-  EXPECT_EQ(tintOf(screen().btnTimeTrial), QuickRace::OTHER_TINT);
 }
 
 TEST_F(QuickRaceTest, TilesShowFixedRewardsAndTheCareerLevelsStars) {
