@@ -1,8 +1,10 @@
 #include "vehicles/enemy_car_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/text_label.h"
 #include "vehicles/car_data.h"
@@ -20,7 +22,21 @@ EnemyCarController::EnemyCarController(::CarData& car) : BaseCarController(car) 
 
 void EnemyCarController::startCar() {
   if (!agent) return;
+  cruiseSpeed = agent->speed();
+  launchRate = std::min(agent->acceleration(), std::max(cruiseSpeed, STARTING_CAR_TOP_SPEED) / LAUNCH_SECONDS);
+  launchSpeed = 0;
+  if (launchRate > 0) agent->setSpeed(0);
   if (Transform* first = destinationPoint(game, 0)) agent->setDestination(first->position());
+}
+
+void EnemyCarController::launchStep() {
+  if (!isLaunching() || !agent) return;
+  launchSpeed += launchRate * Time::fixedDeltaTime();
+  if (launchSpeed >= cruiseSpeed) {
+    launchSpeed = cruiseSpeed;
+    launchRate = 0;
+  }
+  agent->setSpeed(launchSpeed);
 }
 
 void EnemyCarController::setOrder(int order) {
@@ -28,6 +44,7 @@ void EnemyCarController::setOrder(int order) {
 }
 
 void EnemyCarController::physicsStep() {
+  launchStep();
   if (destinationIndex < 1 || destinationIndex > DESTINATION_COUNT) return;
   // A map with fewer than three points leaves the agent on the last target it has.
   Transform* target = destinationPoint(game, destinationIndex - 1);

@@ -11,6 +11,11 @@ class EnemyCarController : public BaseCarController {
   // The next point is chosen this far (world units) before the current one is reached.
   static constexpr float SWITCH_DISTANCE = 30.0f;
   static constexpr int DESTINATION_COUNT = 3;
+  // An agent would reach its speed in about a second; the starting car takes seven seconds to
+  // reach its 61 units/s. Off the line an opponent launches no harder than a car that reaches
+  // that speed, or its own when higher, in LAUNCH_SECONDS, nor harder than its acceleration.
+  static constexpr float LAUNCH_SECONDS = 7.0f;
+  static constexpr float STARTING_CAR_TOP_SPEED = 61.0f;
 
   explicit EnemyCarController(::CarData& car);
 
@@ -27,4 +32,13 @@ class EnemyCarController : public BaseCarController {
   void physicsStep() override;
   void frameStep() override {}
   bool isPlayer() const override { return false; }
+
+  // True from the start signal until the agent may drive at the speed the difficulty gave it.
+  bool isLaunching() const { return launchRate > 0; }
+
+ private:
+  void launchStep();
+  float cruiseSpeed = 0;      // the agent's speed as the difficulty set it, units/s
+  float launchRate = 0;       // units/s² while launching, else 0
+  float launchSpeed = 0;      // the agent's speed limit so far in the launch, units/s
 };

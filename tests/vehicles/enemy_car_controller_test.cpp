@@ -99,3 +99,34 @@ TEST_F(OpponentDriving, StartSignalSendsTheAgentToTheFirstPointAndOnward) {
   EXPECT_NEAR(agent.destination().x, 100, 0.5f);
   EXPECT_NEAR(agent.destination().z, 100, 0.5f);
 }
+
+struct LaunchCase {
+  float speed, acceleration;  // as the difficulty drew them
+  float launchRate;           // units/s² off the line
+};
+
+TEST_F(OpponentDriving, LaunchesNoHarderThanACarThenDrivesAtItsOwnSpeed) {
+  NavMeshBuildInput ground;
+  ground.vertices = {{-50, 0, -50}, {150, 0, -50}, {150, 0, 150}, {-50, 0, 150}};
+  ground.indices = {0, 2, 1, 0, 3, 2};
+  ASSERT_TRUE(scene().system<NavigationWorld>().build(ground));
+  NavMeshAgent& agent = car->gameObject().addComponent<NavMeshAgent>();
+  controller->setAgent(&agent);
+  // Seven seconds to its own speed or to 61, whichever is higher, unless its acceleration is
+  // lower still.
+  for (const LaunchCase c : {LaunchCase{70, 40, 10}, LaunchCase{70, 5, 5}, LaunchCase{35, 64, 61.0f / 7}}) {
+    SCOPED_TRACE(c.speed);
+    agent.setSpeed(c.speed);
+    agent.setAcceleration(c.acceleration);
+    agent.warp({0, 0, -40});
+    placeCar({0, 0, -40});
+    controller->destinationIndex = 1;
+    controller->startCar();
+    ASSERT_TRUE(controller->isLaunching());
+    simulate(2);
+    EXPECT_NEAR(agent.velocity().magnitude(), 2 * c.launchRate, 1.0f);
+    simulate(c.speed / c.launchRate - 2 + 0.1f);
+    EXPECT_FALSE(controller->isLaunching());
+    EXPECT_FLOAT_EQ(agent.speed(), c.speed) << "the difficulty's speed is the agent's again";
+  }
+}
