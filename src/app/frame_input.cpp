@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/time.h"
+#include "platform/input/key_repeat.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 
 namespace {
@@ -42,9 +45,18 @@ void feedUiFocus() {
   repeat(presses(KeyCode::UpArrow, KeyCode::JoystickDpadUp) + stickUp, [] { UiFocus::navigate(UiNavigation::Up); });
   repeat(presses(KeyCode::DownArrow, KeyCode::JoystickDpadDown) + stickDown,
          [] { UiFocus::navigate(UiNavigation::Down); });
-  repeat(presses(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft) + stickLeft,
+  // A slider keeps moving while left or right is held; the focus itself moves once a press.
+  static KeyRepeat leftHeld, rightHeld;
+  const bool onSlider = dynamic_cast<Slider*>(UiFocus::focused()) != nullptr;
+  auto held = [&](KeyCode key, KeyCode pad, float sign) {
+    return onSlider && (Input::getKey(key) || Input::getKey(pad) || stick.x * sign > 0.5f);
+  };
+  const float now = Time::realtimeSinceStartup();
+  const int leftRepeats = leftHeld.update(held(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft, -1), now);
+  const int rightRepeats = rightHeld.update(held(KeyCode::RightArrow, KeyCode::JoystickDpadRight, 1), now);
+  repeat(presses(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft) + stickLeft + leftRepeats,
          [] { UiFocus::navigate(UiNavigation::Left); });
-  repeat(presses(KeyCode::RightArrow, KeyCode::JoystickDpadRight) + stickRight,
+  repeat(presses(KeyCode::RightArrow, KeyCode::JoystickDpadRight) + stickRight + rightRepeats,
          [] { UiFocus::navigate(UiNavigation::Right); });
   repeat(presses(KeyCode::Return, KeyCode::JoystickA), [] { UiFocus::submit(); });
 }

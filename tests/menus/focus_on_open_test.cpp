@@ -74,6 +74,29 @@ TEST_F(FocusOnOpenTest, RacePanelsOpenOnTheWayOn) {
   EXPECT_EQ(Game::gameState, GAME_STATE::RUNNING);
 }
 
+TEST_F(FocusOnOpenTest, AHeldArrowKeepsASliderMovingButMovesTheFocusOnce) {
+  start("Setting");
+  frame();
+  Slider* music = scene().find("MusicSlider")->getComponent<Slider>();
+  music->setValue(0);
+  InputFrame right;
+  right.key(KeyCode::RightArrow) = true;
+  for (int i = 0; i < 60; ++i) frame(right);  // one second held
+  frame();
+  // The press, then about one step every 0.08 s after the first 0.4 s: 5 + 7 or 8 steps of 5.
+  EXPECT_GE(music->value(), 40);
+  EXPECT_LE(music->value(), 50);
+  const float released = music->value();
+  seconds(0.5f);
+  EXPECT_EQ(music->value(), released) << "letting go stops it";
+
+  InputFrame down;
+  down.key(KeyCode::DownArrow) = true;
+  for (int i = 0; i < 60; ++i) frame(down);
+  frame();
+  EXPECT_EQ(focusedName(), "SoundSlider") << "a held Down moves one row, not down the screen";
+}
+
 TEST_F(FocusOnOpenTest, SettingsArrowsFollowTheColumnAndSlidersStepFivePercent) {
   start("Setting");
   frame();
