@@ -225,6 +225,7 @@ TEST_F(NavigationTest, DestroyedAgentLeavesTheCrowd) {
 }
 
 TEST_F(NavigationTest, SameInputsGiveTheSameDrive) {
+  // Both agents' poses every tenth frame, with the player's obstacle passing them.
   auto run = [&]() {
     TearDown();
     SetUp();
@@ -235,14 +236,24 @@ TEST_F(NavigationTest, SameInputsGiveTheSameDrive) {
     player.addComponent<NavMeshObstacle>(2.0f, 3.0f);
     a.setDestination(onRing(kRing, 120));
     b.setDestination(onRing(kRing, 120));
+    std::vector<std::pair<Vector3, Quaternion>> track;
     for (int i = 0; i < 120; ++i) {
       player.transform().setPosition(onRing(kRing, 10 + i * 0.1f));
       frame(1.0f / 60);
+      if (i % 10 == 9)
+        for (NavMeshAgent* car : {&a, &b}) track.emplace_back(car->transform().position(), car->transform().rotation());
     }
-    return std::make_pair(a.transform().position(), b.transform().rotation());
+    return track;
   };
-  auto first = run();
-  auto second = run();
-  EXPECT_EQ(first.first, second.first);
-  EXPECT_EQ(first.second, second.second);
+  const auto first = run();
+  const auto second = run();
+  ASSERT_EQ(first.size(), 24u);
+  // A drive, not two cars standing still: each has gone a good way round the ring.
+  const Vector3 starts[] = {onRing(kRing - 3, 0), onRing(kRing + 3, 0)};
+  for (size_t car : {0u, 1u})
+    EXPECT_GT(Vector3::distance(starts[car], first[first.size() - 2 + car].first), 30.0f) << "car " << car;
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].first, second[i].first) << i;
+    EXPECT_EQ(first[i].second, second[i].second) << i;
+  }
 }
