@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "career_fixture.h"
 #include "content/world/car_templates.h"
+#include "menus/achievement.h"
 #include "menus/career_mod.h"
 #include "platform/render/image_encoding.h"
 #include "platform/render/quality_settings.h"
@@ -41,19 +44,44 @@ struct Picture {
       }
     return static_cast<int>(seen.size());
   }
-  // Mean colour of a rectangle given in reference units (800 x 480).
+  // The picture's pixels under a rectangle given in reference units (800 x 480), cut to the picture.
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  Span span(const Rect& r) const {
+    const float sx = static_cast<float>(width) / 800.0f, sy = static_cast<float>(height) / 480.0f;
+    auto clampTo = [](float v, int limit) { return std::clamp(static_cast<int>(v), 0, limit); };
+    return {clampTo(r.x * sx, width), clampTo(r.y * sy, height), clampTo((r.x + r.width) * sx, width),
+            clampTo((r.y + r.height) * sy, height)};
+  }
+  // Mean colour of a rectangle given in reference units.
   std::array<double, 3> mean(const Rect& r) const {
     std::array<double, 3> sum{};
     int n = 0;
-    const float sx = static_cast<float>(width) / 800.0f, sy = static_cast<float>(height) / 480.0f;
-    for (int y = static_cast<int>(r.y * sy); y < static_cast<int>((r.y + r.height) * sy); y += 2)
-      for (int x = static_cast<int>(r.x * sx); x < static_cast<int>((r.x + r.width) * sx); x += 2) {
+    const Span s = span(r);
+    for (int y = s.y0; y < s.y1; y += 2)
+      for (int x = s.x0; x < s.x1; x += 2) {
         auto c = at(x, y);
         for (int k = 0; k < 3; ++k) sum[static_cast<size_t>(k)] += c[static_cast<size_t>(k)];
         ++n;
       }
     for (double& v : sum) v /= n > 0 ? n : 1;
     return sum;
+  }
+  double brightness(const Rect& r) const {
+    const auto m = mean(r);
+    return (m[0] + m[1] + m[2]) / 3;
+  }
+  // Pixels of a rectangle (reference units) that are near white: lit text, not grey text.
+  int whitePixels(const Rect& r) const {
+    int n = 0;
+    const Span s = span(r);
+    for (int y = s.y0; y < s.y1; ++y)
+      for (int x = s.x0; x < s.x1; ++x) {
+        auto c = at(x, y);
+        n += std::min({c[0], c[1], c[2]}) >= 200 ? 1 : 0;
+      }
+    return n;
   }
 };
 
@@ -133,6 +161,22 @@ class CareerScreensGlTest : public CareerScreenTest {
     }
   }
 
+  // Where an object of the current screen is drawn in a picture of w x h, in reference units.
+  Rect rectOf(GameObject* o, int w = 800, int h = 480) {
+    const int oldWidth = GuiScreen::width(), oldHeight = GuiScreen::height();
+    GuiScreen::setSize(w, h);
+    UiGeometry g;
+    const bool shown = o && scene().system<UiSystem>().geometryOf(*o, g);
+    GuiScreen::setSize(oldWidth, oldHeight);
+    if (!shown) {
+      ADD_FAILURE() << (o ? o->name() : "no object") << " is not shown";
+      return {};
+    }
+    const Rect r = g.screen();
+    const float kx = 800.0f / static_cast<float>(w), ky = 480.0f / static_cast<float>(h);
+    return {r.x * kx, r.y * ky, r.width * kx, r.height * ky};
+  }
+
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<Renderer> renderer;
@@ -164,8 +208,20 @@ TEST_F(CareerScreensGlTest, CareerCarouselAtRestAndMidSlide) {
 
 TEST_F(CareerScreensGlTest, QuickRaceWithTimeTrialChosen) {
   open("QuickRace");
+  // The icon end of each mode button; the caption sits on a plate of its own.
+  auto icon = [this](const char* button) {
+    const Rect r = rectOf(scene().find(button));
+    return Rect{r.x + 4, r.y + 4, r.height * 0.85f - 8, r.height - 8};
+  };
+  const Rect normalIcon = icon("BtnNORMAL"), timeTrialIcon = icon("BtnTIMETRIAL");
+  Picture before = shoot(800, 480);
   clickOn(scene().find("BtnTIMETRIAL"));
   shootBoth("quick_race");
+  Picture after = shoot(800, 480);
+  // The chosen mode is the lit button: the light moves from NORMAL to TIME TRIAL.
+  EXPECT_GT(after.brightness(timeTrialIcon), before.brightness(timeTrialIcon) + 20);
+  EXPECT_LT(after.brightness(normalIcon), before.brightness(normalIcon) - 20);
+  EXPECT_GT(after.brightness(timeTrialIcon), after.brightness(normalIcon) + 20);
 }
 
 TEST_F(CareerScreensGlTest, BoostsScreenWithABoostBoughtAndTheCoinShop) {
@@ -173,15 +229,34 @@ TEST_F(CareerScreensGlTest, BoostsScreenWithABoostBoughtAndTheCoinShop) {
   GameData::selectedMode = GAME_MODE::TIME_TRIAL;
   GameData::duration = 120;
   loadProfiles();
-  user().setCash(4000);
+  user().setCash(3000);  // the doubled reward, and then too little for starting first
   open("Buy");
   Buy& buy = *scene().findComponents<Buy>().front();
+  const Rect doubled = rectOf(scene().find("BtnBUY_2X_REWARD")), nitro = rectOf(scene().find("BtnBUY_FULL_NITRO"));
+  const Rect title{60, 8, 300, 44};  // the screen's title, under any window's backdrop
+  Picture fresh = shoot(800, 480);
   buy.OnClick("BUY_2X_REWARD");
   shootBoth("buy");
+  Picture bought = shoot(800, 480);
+  // A bought boost's card is greyed out; the others stay as they were.
+  EXPECT_LT(bought.brightness(doubled), fresh.brightness(doubled) - 15);
+  EXPECT_NEAR(bought.brightness(nitro), fresh.brightness(nitro), 3);
+
+  // A window over the screen: its panel drawn where the screen was, the rest dimmed behind it.
+  auto expectWindowOver = [&](const Picture& under, const Picture& with, GameObject* window, const char* what) {
+    const Rect panel = rectOf(child(window, "Panel"));
+    const auto a = under.mean(panel), b = with.mean(panel);
+    EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 30.0) << what;
+    EXPECT_LT(with.brightness(title), under.brightness(title) - 15) << what;
+  };
   buy.OnClick("BUY_1ST_POS");
+  ASSERT_TRUE(isShown(buy.OutOfCashWindow));
   shootBoth("buy_out_of_cash");
+  expectWindowOver(bought, shoot(800, 480), buy.OutOfCashWindow, "out of cash");
+  buy.OnClick("CLOSE");
   buy.openPayment();
   shootBoth("buy_coin_shop");
+  expectWindowOver(bought, shoot(800, 480), buy.IAPWindow, "coin shop");
 }
 
 TEST_F(CareerScreensGlTest, GarageShowsThePaintedCarOnItsStand) {
@@ -214,6 +289,22 @@ TEST_F(CareerScreensGlTest, AchievementsBrightAndGrey) {
   ProfileManager::achievementProfile->setNumberQuickRaceWon(12);
   open("Achievement");
   shootBoth("achievements");
+  // Reached: first blood, new-car smell, hot hand. Their names and descriptions are lit white,
+  // the others' grey: no near-white pixel in them at either size.
+  const std::set<size_t> reached = {0, 1, 8};
+  Achievement& screen = *scene().findComponents<Achievement>().front();
+  ASSERT_EQ(screen.aTitle.size(), 17u);
+  for (auto [w, h] : {std::pair{800, 480}, std::pair{kLargeWidth, kLargeHeight}}) {
+    Picture p = shoot(w, h);
+    for (size_t i = 0; i < screen.aTitle.size(); ++i)
+      for (Text* text : {screen.aTitle[i], screen.aText[i]}) {
+        const int lit = p.whitePixels(rectOf(&text->gameObject(), w, h));
+        if (reached.count(i))
+          EXPECT_GT(lit, 20) << "row " << i << " " << text->text << " at " << w << "x" << h;
+        else
+          EXPECT_EQ(lit, 0) << "row " << i << " " << text->text << " at " << w << "x" << h;
+      }
+  }
 }
 
 }  // namespace
