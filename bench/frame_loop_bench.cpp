@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 
 namespace {
 struct Spinner : Component {
@@ -28,11 +29,7 @@ void BM_FrameLoop1000Objects(benchmark::State& state) {
       o.addComponent<Follower>();
     }
   });
-  for (auto _ : state) {
-    engine.simulate(1.0f / 60.0f);
-    engine.guiPass();
-    engine.endFrame();
-  }
+  for (auto _ : state) runFrame({}, 1.0f / 60.0f);
   engine.reset();
 }
 BENCHMARK(BM_FrameLoop1000Objects)->Unit(benchmark::kMicrosecond);

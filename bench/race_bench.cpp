@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_frame.h"
 #include "content/game_content.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
@@ -59,16 +60,9 @@ float runRace(unsigned long long seed) {
   SceneManager::loadScene(GameData::raceSceneName(GameData::selectedMap));
   engine.endFrame();
   const float started = Time::time();
+  const FrameHooks hooks = gameFrameHooks([] { return InputFrame{}; });
   for (;;) {
-    Input::beginFrame(InputFrame{});
-    engine.simulate(kFrameSeconds);
-    Gui::beginFrame(kWidth, kHeight);
-    engine.guiPass();
-    Gui::endFrame();
-    AudioMixer::instance().advance(kFrameSeconds);
-    Ads::dispatchCallbacks();
-    engine.endFrame();
-    SceneManager::endFrame();
+    runFrame(hooks, kFrameSeconds, {kWidth, kHeight, nullptr, nullptr});
     const GAME_STATE s = Game::GameState();
     if (Game::find() && (s == GAME_STATE::WIN || s == GAME_STATE::LOSE) && Time::timeScale() == 0.0f) break;
     if (Time::time() - started >= kGameSecondsCap) break;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -214,7 +215,7 @@ struct RaceScene {
       camObject.transform().lookAt(car->position() + car->forward() * 10);
     }
     // Let the emitters fill up.
-    for (int i = 0; i < 30; ++i) Engine::instance().simulate(0.02f);
+    for (int i = 0; i < 30; ++i) runFrame({}, 0.02f);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/gui_screen.h"
@@ -73,6 +74,14 @@ void buildScreen(Scene& s, const ImageSource* picture) {
   }
 }
 
+// The GUI backend's frame around the GUI pass.
+FrameHooks guiHooks() {
+  FrameHooks hooks;
+  hooks.beginGui = [](int width, int height) { Gui::beginFrame(width, height); };
+  hooks.endGui = [] { Gui::endFrame(); };
+  return hooks;
+}
+
 PointerFrame heldAt(float x, float y) {
   PointerFrame f;
   f.mouseHeld = true;
@@ -88,14 +97,9 @@ void BM_Ui200WidgetsHeadless(benchmark::State& state) {
   Pointer::reset();
   BenchImage picture;
   engine.loadSceneNow("UiBench", [&](Scene& s) { buildScreen(s, &picture); });
-  for (auto _ : state) {
-    Pointer::beginFrame(pointerHeld ? heldAt(410, 250) : PointerFrame{});
-    engine.simulate(1.0f / 60.0f);
-    Gui::beginFrame(800, 480);
-    engine.guiPass();
-    Gui::endFrame();
-    engine.endFrame();
-  }
+  FrameHooks hooks = guiHooks();
+  hooks.beginInput = [pointerHeld] { Pointer::beginFrame(pointerHeld ? heldAt(410, 250) : PointerFrame{}); };
+  for (auto _ : state) runFrame(hooks, 1.0f / 60.0f);
   engine.reset();
   Gui::shutdown();
 }
@@ -148,16 +152,10 @@ void BM_Ui200WidgetsDrawnGl(benchmark::State& state) {
   {
     BenchImage picture;
     engine.loadSceneNow("UiBench", [&](Scene& s) { buildScreen(s, &picture); });
-    for (auto _ : state) {
-      Pointer::beginFrame({});
-      engine.simulate(1.0f / 60.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      Gui::beginFrame(w, h);
-      engine.guiPass();
-      Gui::endFrame();
-      engine.endFrame();
-      glFinish();
-    }
+    FrameHooks hooks = guiHooks();
+    hooks.beginInput = [] { Pointer::beginFrame({}); };
+    const FrameView view{w, h, [] { glClear(GL_COLOR_BUFFER_BIT); }, [] { glFinish(); }};
+    for (auto _ : state) runFrame(hooks, 1.0f / 60.0f, view);
     engine.reset();
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_frame.h"
 #include "hud/hud_draw.h"
 #include "hud/info_renderer.h"
 #include "hud/menu_renderer.h"
@@ -120,18 +121,19 @@ class HudTest : public ::testing::Test {
     m.respawnDown = sized(161, 64);
   }
 
-  // One whole frame: this frame's input, the simulation, one recorded GUI pass.
+  // One whole frame as the game runs it, with its GUI pass recorded into calls.
   void frame(float dt = 0.1f) {
-    beginInput();
-    Engine::instance().simulate(dt);
-    recordPass();
-    Engine::instance().endFrame();
+    runFrame(hooks(), dt, {screenWidth, screenHeight, nullptr, nullptr});
     clearEdges();
   }
-  // A GUI pass with this frame's input and no simulation (nothing moves in between).
+  // A GUI pass alone, with this frame's input: nothing updates, so what a test set on the
+  // display is what the pass draws (a frame's update would put the race's standings back).
   void pass() {
-    beginInput();
-    recordPass();
+    const FrameHooks h = hooks();
+    h.beginInput();
+    h.beginGui(screenWidth, screenHeight);
+    Engine::instance().guiPass();
+    h.endGui();
     clearEdges();
   }
   // Frames until the countdown is over.
@@ -223,23 +225,22 @@ class HudTest : public ::testing::Test {
                                   });
     }
   }
-  void beginInput() {
-    GuiScreen::setSize(screenWidth, screenHeight);
-    Input::beginFrame(input);
-    PointerFrame pointers;
-    pointers.mousePosition = Input::current().mousePosition;
-    pointers.mouseHeld = Input::current().mouseHeld[0];
-    for (const Touch& t : Input::current().touches)
-      pointers.touches.push_back({t.fingerId, t.position, static_cast<PointerPhase>(static_cast<int>(t.phase))});
-    Pointer::beginFrame(pointers);
-  }
-  void recordPass() {
-    calls.clear();
-    Gui::beginFrame(screenWidth, screenHeight);
-    HudDraw::record(&calls);
-    Engine::instance().guiPass();
-    HudDraw::record(nullptr);
-    Gui::endFrame();
+  // The game's frame hooks with this fixture's input and screen, recording the GUI pass.
+  FrameHooks hooks() {
+    FrameHooks h = gameFrameHooks([this] {
+      GuiScreen::setSize(screenWidth, screenHeight);
+      return input;
+    });
+    h.beginGui = [this](int width, int height) {
+      calls.clear();
+      Gui::beginFrame(width, height);
+      HudDraw::record(&calls);
+    };
+    h.endGui = [] {
+      HudDraw::record(nullptr);
+      Gui::endFrame();
+    };
+    return h;
   }
   // Touches last one frame; keys and the mouse stay as the test set them.
   void clearEdges() { input.touches.clear(); }

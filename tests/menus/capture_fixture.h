@@ -14,6 +14,7 @@
 
 #include "menus/screen_capture.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -70,9 +71,9 @@ class CaptureTest : public ::testing::Test {
   void frame(std::vector<KeyCode> held = {}) {
     InputFrame input;
     for (KeyCode k : held) input.key(k) = true;
-    Input::beginFrame(input);
-    Engine::instance().simulate(0.02f);
-    Engine::instance().endFrame();
+    FrameHooks hooks;
+    hooks.beginInput = [&input] { Input::beginFrame(input); };
+    runFrame(hooks, 0.02f);
   }
   // "k" pressed and released: one capture.
   void pressK() {

@@ -14,6 +14,7 @@
 #include "menus/capture_naming.h"
 #include "menus/screen_capture.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -128,10 +129,9 @@ class CaptureGlTest : public ::testing::Test {
   void frame(std::vector<KeyCode> held = {}) {
     InputFrame input;
     for (KeyCode k : held) input.key(k) = true;
-    Input::beginFrame(input);
-    Engine::instance().simulate(0.02f);
-    renderer->renderFrame(scene(), kWindowWidth, kWindowHeight);
-    Engine::instance().endFrame();
+    FrameHooks hooks;
+    hooks.beginInput = [&input] { Input::beginFrame(input); };
+    runFrame(hooks, 0.02f, {kWindowWidth, kWindowHeight, [this] { renderer->renderFrame(scene(), kWindowWidth, kWindowHeight); }, nullptr});
   }
   void pressK() {
     frame({KeyCode::K});

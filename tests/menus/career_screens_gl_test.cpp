@@ -118,28 +118,29 @@ class CareerScreensGlTest : public CareerScreenTest {
   Picture shoot(int w, int h) {
     GuiScreen::setSize(w, h);
     Screen::setSize(w, h);
-    frame();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    renderer->renderFrame(scene(), w, h);
-    Gui::beginFrame(w, h);
-    Engine::instance().guiPass();
-    Gui::endFrame();
-    glFinish();
     Picture p;
-    p.width = w;
-    p.height = h;
-    std::vector<uint8_t> upsideDown(static_cast<size_t>(w * h * 3));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
-    p.rgb.resize(upsideDown.size());
-    const size_t stride = static_cast<size_t>(w) * 3;
-    for (int y = 0; y < h; ++y)
-      std::copy_n(upsideDown.begin() + static_cast<long>(stride * (h - 1 - y)), stride,
-                  p.rgb.begin() + static_cast<long>(stride * y));
+    const auto draw = [&] {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, w, h);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      renderer->renderFrame(scene(), w, h);
+    };
+    const auto readBack = [&] {
+      glFinish();
+      p.width = w;
+      p.height = h;
+      std::vector<uint8_t> upsideDown(static_cast<size_t>(w * h * 3));
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadBuffer(GL_BACK);
+      glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+      p.rgb.resize(upsideDown.size());
+      const size_t stride = static_cast<size_t>(w) * 3;
+      for (int y = 0; y < h; ++y)
+        std::copy_n(upsideDown.begin() + static_cast<long>(stride * (h - 1 - y)), stride,
+                    p.rgb.begin() + static_cast<long>(stride * y));
+    };
+    frame({}, {w, h, draw, readBack});
     GuiScreen::setSize(800, 480);
     Screen::setSize(800, 480);
     return p;

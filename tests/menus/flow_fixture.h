@@ -82,9 +82,10 @@ class FlowTest : public ::testing::Test {
     Language::ChangeLangToEn();
   }
 
-  // One frame in the headless driver's order, with this input.
-  void frame(const InputFrame& input = {}) {
-    runFrame(gameFrameHooks([&input] { return input; }), kFrameSeconds, {GuiScreen::width(), GuiScreen::height(), nullptr, nullptr});
+  // One frame in the drivers' order, with this input; headless unless view draws.
+  void frame(const InputFrame& input = {}) { frame(input, {GuiScreen::width(), GuiScreen::height(), nullptr, nullptr}); }
+  void frame(const InputFrame& input, const FrameView& view) {
+    runFrame(gameFrameHooks([&input] { return input; }), kFrameSeconds, view);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

@@ -62,33 +62,35 @@ class ScreensGlTest : public ResultTest {
     SDL_Quit();
   }
 
-  // One frame of the current scene drawn at w x h and read back.
-  Shot shoot(int w, int h, bool stepFirst = true) {
+  // One frame of the current scene at w x h as the game draws it, read back before the frame
+  // ends (so before a scene load it asked for takes effect).
+  Shot shoot(int w, int h) {
     target(w, h);
     GuiScreen::setSize(w, h);
     Screen::setSize(w, h);
-    // Step the scene at this size so layouts and pointers agree, then draw.
-    if (stepFirst) frame();
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, w, h);
-    glClearColor(0.02f, 0.03f, 0.06f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    Gui::beginFrame(w, h);
-    Engine::instance().guiPass();
-    Gui::endFrame();
-    glFinish();
     Shot p;
-    p.width = w;
-    p.height = h;
-    std::vector<uint8_t> upsideDown(static_cast<size_t>(w * h * 3));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    p.rgb.resize(upsideDown.size());
-    const size_t stride = static_cast<size_t>(w) * 3;
-    for (int y = 0; y < h; ++y)
-      std::copy_n(upsideDown.begin() + static_cast<long>(stride * (h - 1 - y)), stride,
-                  p.rgb.begin() + static_cast<long>(stride * y));
+    const auto clear = [&] {
+      glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+      glViewport(0, 0, w, h);
+      glClearColor(0.02f, 0.03f, 0.06f, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    };
+    const auto readBack = [&] {
+      glFinish();
+      p.width = w;
+      p.height = h;
+      std::vector<uint8_t> upsideDown(static_cast<size_t>(w * h * 3));
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      p.rgb.resize(upsideDown.size());
+      const size_t stride = static_cast<size_t>(w) * 3;
+      for (int y = 0; y < h; ++y)
+        std::copy_n(upsideDown.begin() + static_cast<long>(stride * (h - 1 - y)), stride,
+                    p.rgb.begin() + static_cast<long>(stride * y));
+      loadingWhenShot = SceneManager::isLoading();
+    };
+    frame({}, {w, h, clear, readBack});
     GuiScreen::setSize(800, 480);
     Screen::setSize(800, 480);
     return p;
@@ -123,6 +125,7 @@ class ScreensGlTest : public ResultTest {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<Renderer> renderer;
+  bool loadingWhenShot = false;  // a scene load was in flight when the last shot was read
 
  private:
   void target(int w, int h) {
@@ -215,11 +218,8 @@ TEST_F(ScreensGlTest, ImmediateModeLoaderCoversTheScreenWhileItsLoadRuns) {
     Engine::instance().loadSceneNow("Loader", [](Scene& s) {
       s.createObject("Loader").addComponent<SceneLoader>().loading = FlowArt::picture("loading");
     });
-    GuiScreen::setSize(w, h);
-    Engine::instance().simulate(kFrameSeconds);  // it starts and asks for the main menu
-    ASSERT_TRUE(SceneManager::isLoading());
-    Shot shot = shoot(w, h, false);
-    Engine::instance().endFrame();
+    Shot shot = shoot(w, h);  // it starts, asks for the main menu and draws while that loads
+    EXPECT_TRUE(loadingWhenShot);
     EXPECT_EQ(sceneName(), "MainMenu");
     EXPECT_GT(shot.distinctColours(), 40) << w;
     // The picture's chequered finish line runs along the bottom of the whole screen.

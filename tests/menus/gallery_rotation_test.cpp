@@ -8,6 +8,7 @@
 #include "menus/rotation_gallery.h"
 #include "menus/show_or_hide_later.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/animator.h"
@@ -37,10 +38,7 @@ class GalleryTest : public ::testing::Test {
     return g;
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(0.02f);
-      Engine::instance().endFrame();
-    }
+    for (int i = 0; i < n; ++i) runFrame({}, 0.02f);
   }
   // Long enough for the 0.29 s swaps.
   void settle() { frames(20); }

@@ -4,6 +4,7 @@
 
 #include "content/world/car_contact_effects.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
@@ -40,8 +41,7 @@ class CarContactEffectsTest : public ::testing::Test {
     Transform& t = effects->transform();
     for (int i = 0; i < frames; ++i) {
       t.setPosition(t.position() + velocity * 0.02f);
-      Engine::instance().simulate(0.02f);
-      Engine::instance().endFrame();
+      runFrame({}, 0.02f);
     }
   }
   CarContactEffects* effects = nullptr;

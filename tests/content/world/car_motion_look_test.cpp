@@ -6,6 +6,7 @@
 
 #include "content/world/car_motion_look.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
@@ -47,8 +48,7 @@ TEST_P(CarMotionLookTest, ShowsHowTheCarMoves) {
     float speed = drive.speedAtStart + (drive.speedAtEnd - drive.speedAtStart) * share;
     t.setPosition(t.position() + t.forward() * (speed * dt));
     t.setRotation(Quaternion::euler(0, t.eulerAngles().y + drive.turnDegreesPerSecond * dt, 0));
-    Engine::instance().simulate(dt);
-    Engine::instance().endFrame();
+    runFrame({}, dt);
   }
   const float steer = look->steerDegrees();
   if (drive.expectedSteerSign == 0) EXPECT_NEAR(steer, 0, 0.5f) << drive.name;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/game_frame.h"
 #include "content/data/map_loader.h"
 #include "content/world/car_templates.h"
 #include "content/world/race_world.h"
@@ -59,12 +60,8 @@ class WorldTest : public ::testing::Test {
   }
 
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(dt);
-      AudioMixer::instance().advance(dt);
-      Engine::instance().guiPass();
-      Engine::instance().endFrame();
-    }
+    const FrameHooks hooks = gameFrameHooks([] { return InputFrame{}; });
+    for (int i = 0; i < n; ++i) runFrame(hooks, dt);
   }
   void simulate(float seconds, float dt = 0.02f) { frames(static_cast<int>(seconds / dt + 0.5f), dt); }
 

@@ -113,15 +113,24 @@ class GlWindowTest : public ::testing::Test {
 
   // Draws one GUI frame of w x h pixels over black and reads it back.
   Frame frame(int w, int h, const std::function<void()>& draw) {
+    clearTarget(w, h);
+    Gui::beginFrame(w, h);
+    draw();
+    Gui::endFrame();
+    return readTarget(w, h);
+  }
+  // A w x h target cleared to black and bound for drawing.
+  void clearTarget(int w, int h) {
     target(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, w, h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Gui::beginFrame(w, h);
-    draw();
-    Gui::endFrame();
+  }
+  // What was drawn into the target since clearTarget.
+  Frame readTarget(int w, int h) {
     glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     Frame f(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -56,10 +57,7 @@ class NavigationTest : public ::testing::Test {
   }
   Scene& scene() { return Engine::instance().scene(); }
   NavigationWorld& nav() { return scene().system<NavigationWorld>(); }
-  void frame(float dt = 0.02f) {
-    Engine::instance().simulate(dt);
-    Engine::instance().endFrame();
-  }
+  void frame(float dt = 0.02f) { runFrame({}, dt); }
   NavMeshAgent& agent(const std::string& name, const Vector3& at, float speed) {
     GameObject& o = scene().createObject(name);
     o.transform().setPosition(at);

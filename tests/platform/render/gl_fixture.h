@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -72,11 +73,8 @@ class GlSceneTest : public ::testing::Test {
   }
 
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(dt);
-      renderer_->renderFrame(scene(), 320, 240);
-      Engine::instance().endFrame();
-    }
+    const FrameView view{320, 240, [this] { renderer_->renderFrame(scene(), 320, 240); }, nullptr};
+    for (int i = 0; i < n; ++i) runFrame({}, dt, view);
   }
 
   // Renders one frame and returns the camera's picture.

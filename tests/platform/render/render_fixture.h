@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/quality_settings.h"
@@ -27,11 +28,7 @@ class RenderTest : public ::testing::Test {
   }
   Scene& scene() { return Engine::instance().scene(); }
   void frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) {
-      Engine::instance().simulate(dt);
-      Engine::instance().guiPass();
-      Engine::instance().endFrame();
-    }
+    for (int i = 0; i < n; ++i) runFrame({}, dt);
   }
   int logLinesContaining(const std::string& text) const {
     int n = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {
@@ -13,9 +14,9 @@ class Loading : public ::testing::Test {
   }
   void TearDown() override { Engine::instance().resetAll(); }
   void frame() {
-    Engine::instance().simulate(1.0f / 60);
-    Engine::instance().endFrame();
-    SceneManager::endFrame();
+    FrameHooks hooks;
+    hooks.endFrame = [] { SceneManager::endFrame(); };
+    runFrame(hooks, 1.0f / 60);
   }
 };
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/gui_screen.h"
@@ -45,11 +46,7 @@ class UiTest : public ::testing::Test {
   }
 
   // One frame with the pointer as given: reference units, held or not.
-  void frame(float dt = 0.02f) {
-    Engine::instance().simulate(dt);
-    Engine::instance().guiPass();
-    Engine::instance().endFrame();
-  }
+  void frame(float dt = 0.02f) { runFrame({}, dt); }
   void mouse(bool held, float x, float y) {
     PointerFrame f;
     f.mouseHeld = held;

@@ -7,6 +7,7 @@
 
 #include "../gui/gl_window.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/pointer.h"
@@ -45,13 +46,16 @@ class UiPixels : public GlWindowTest {
     o.addComponent<UIRect>().setRect(r);
     return o;
   }
+  // One frame of the scene with its GUI pass (and gui after it) drawn at w x h.
   Frame uiFrame(int w, int h, const std::function<void()>& gui = {}) {
-    return frame(w, h, [&] {
-      Engine::instance().simulate(0.02f);
-      Engine::instance().guiPass();
+    FrameHooks hooks;
+    hooks.beginGui = [](int width, int height) { Gui::beginFrame(width, height); };
+    hooks.endGui = [&] {
       if (gui) gui();
-      Engine::instance().endFrame();
-    });
+      Gui::endFrame();
+    };
+    runFrame(hooks, 0.02f, {w, h, [&] { clearTarget(w, h); }, nullptr});
+    return readTarget(w, h);
   }
   GameObject* canvas = nullptr;
   std::vector<std::unique_ptr<TwoColourImage>> pictures;
