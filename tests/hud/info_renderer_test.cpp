@@ -141,4 +141,22 @@ TEST_F(HudTest, CountdownShowsThreeTwoOneAndNeverTheClockOrWarning) {
   EXPECT_FALSE(hasLabelAt(info().wrongWayPos));
 }
 
+TEST_F(HudTest, PlaceAndWrongWayReachTheDisplayFromTheRace) {
+  buildRace();
+  startRace();
+  // Far behind the field, facing +x while the path runs toward -x to the line.
+  Transform& car = playerData().transform();
+  car.setPosition({0, 0, -500});
+  car.setRotation(Quaternion::lookRotation({1, 0, 0}));
+  frame();
+  frame();  // the display reads the standings the frame before left
+  const int cars = static_cast<int>(manager().carDistance.size());
+  EXPECT_EQ(labelAt(info().orderPos).text, std::to_string(cars) + "/" + std::to_string(cars));
+  EXPECT_EQ(labelAt(info().wrongWayPos).text, "Wrong Way");
+  car.setRotation(Quaternion::lookRotation({-1, 0, 0}));
+  frame();
+  frame();
+  EXPECT_FALSE(hasLabelAt(info().wrongWayPos));
+}
+
 }  // namespace
