@@ -142,7 +142,8 @@ struct NeonData {
 
 struct PropData {
   // "tree", "paintedTree", "pine", "clippedTree", "palm", "cactus", "rock", "lamp", "twinLamp",
-  // "parisLamp", "lantern", "silkLantern", "vendingMachine", "hydrant", "kiosk", "cab", "wirePole"
+  // "parisLamp", "lantern", "silkLantern", "vendingMachine", "hydrant", "kiosk", "cab", "neonSign",
+  // "wirePole"
   std::string kind;
   float density = 0;  // per 100 units of roadside, each side
   float setback = 0;  // from the barrier
@@ -151,7 +152,7 @@ struct PropData {
 
 struct LandmarkData {
   // "pagoda", "arch", "latticeTower", "steppedTower", "broadcastTower", "mesa", "skyscraper",
-  // "temple", "billboard"
+  // "temple", "billboard", "casinoStrip", "moonBridge", "waterTower"
   std::string kind;
   Vector3 position;
   float scale = 1;

@@ -129,7 +129,7 @@ MapLook readMapLook(const JsonReader& r) {
       JsonReader p = props.at(i);
       PropData prop{oneOf(p.field("kind"), {"tree", "paintedTree", "pine", "clippedTree", "palm", "cactus", "rock", "lamp", "twinLamp",
                                                "parisLamp", "lantern", "silkLantern", "vendingMachine", "hydrant", "kiosk", "cab",
-                                               "wirePole"}),
+                                               "neonSign", "wirePole"}),
                     p.field("density").numberIn(0, MAX_DENSITY), p.field("setback").numberIn(0, 1000)};
       if (p.has("color")) prop.color = p.field("color").color();
       look.props.push_back(prop);
@@ -140,7 +140,8 @@ MapLook readMapLook(const JsonReader& r) {
     for (std::size_t i = 0; i < marks.size(); ++i) {
       JsonReader m = marks.at(i);
       LandmarkData mark{oneOf(m.field("kind"), {"pagoda", "arch", "latticeTower", "steppedTower", "broadcastTower", "mesa",
-                                                 "skyscraper", "temple", "billboard"}),
+                                                 "skyscraper", "temple", "billboard", "casinoStrip",
+                                                 "moonBridge", "waterTower"}),
                         m.field("position").vector3(), m.field("scale").numberIn(0.1f, 20), m.numberInOr("yaw", -360, 360, 0)};
       if (m.has("height")) mark.height = m.field("height").numberIn(1, MAX_BUILDING_HEIGHT);
       if (m.has("color")) mark.color = m.field("color").color();

@@ -1,24 +1,16 @@
 // The landmarks a map names: tiered pagodas, a triumphal arch, towers in the city's manner,
-// desert mesas, skyscrapers, a temple hall and billboards. Sizes are at scale 1, in units.
+// desert mesas, skyscrapers and a temple hall (signs and water landmarks have files of their
+// own), placed where the map says.
 #include <algorithm>
 #include <cmath>
 
-#include "content/world/scenery.h"
+#include "content/world/landmark_shapes.h"
 
 namespace {
 
 Color scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 
-struct Site {
-  Vector3 base;
-  float yaw;
-  float s;  // scale
-  MeshWriter writer(SceneryContext& c, const std::shared_ptr<Material>& m) const {
-    MeshWriter w = c.batch.at(m, base);
-    w.setTransform(placement(base, yaw, s));
-    return w;
-  }
-};
+using Site = LandmarkSite;
 
 // A flared roof: eaves wide at the bottom, narrowing to the next storey.
 void flaredRoof(MeshWriter& w, float y, float bottomHalf, float topHalf, float rise) {
@@ -205,41 +197,32 @@ void temple(SceneryContext& c, const Site& site) {
   roof.prism({0, 13.0f, 0}, 12.0f, 4.0f, 4.0f, 4, true, 45);
 }
 
-void billboard(SceneryContext& c, const Site& site) {
-  MeshWriter w = site.writer(c, c.materials.painted);
-  w.setColor({0.3f, 0.3f, 0.32f, 1});
-  w.box({-5, 5, 0}, {0.5f, 10, 0.5f});
-  w.box({5, 5, 0}, {0.5f, 10, 0.5f});
-  w.box({0, 14, -0.3f}, {17, 8.5f, 0.4f});
-  const NeonData& neon = c.map.look.neon;
-  MeshWriter face = site.writer(c, c.map.look.night ? c.materials.glow : c.materials.painted);
-  Color a = neon.colors.empty() ? Color{0.95f, 0.6f, 0.1f, 1} : neon.colors.front();
-  Color b = neon.colors.size() > 1 ? neon.colors[1] : Color{0.1f, 0.5f, 0.9f, 1};
-  face.setColor(a);
-  face.box({-3.5f, 14, 0.0f}, {9.5f, 7.8f, 0.3f});
-  face.setColor(b);
-  face.box({4.5f, 14, 0.0f}, {6.5f, 7.8f, 0.3f});
-}
-
-// Ground a landmark of this kind covers at scale 1 (half extents).
-Vector2 reachOf(const std::string& kind) {
-  if (kind == "mesa") return {45, 45};
-  if (kind.ends_with("Tower")) return {15, 15};
-  if (kind == "arch") return {16, 8};
-  if (kind == "temple") return {18, 13};
-  if (kind == "skyscraper") return {12, 12};
-  if (kind == "billboard") return {9, 2};
-  return {9, 9};
-}
-
 }  // namespace
+
+Vector2 landmarkReach(const LandmarkData& mark) {
+  const std::string& kind = mark.kind;
+  Vector2 reach{9, 9};  // at scale 1
+  if (kind == "mesa") reach = {45, 45};
+  else if (kind == "latticeTower") reach = Vector2{1, 1} * (0.2f * towerHeight(mark, 60) + 1);
+  else if (kind == "broadcastTower") reach = {15, 15};
+  else if (kind == "steppedTower") reach = Vector2{1, 1} * (0.09f * towerHeight(mark, 90) + 1);
+  else if (kind == "arch") reach = {16, 8};
+  else if (kind == "temple") reach = {18, 13};
+  else if (kind == "skyscraper") reach = {12, 12};
+  else if (kind == "billboard") reach = {9, 2};
+  else if (kind == "casinoStrip") reach = {160, 26};
+  else if (kind == "moonBridge") reach = {38, 5};
+  else if (kind == "waterTower") reach = {8, 8};
+  return reach * mark.scale;
+}
 
 void buildLandmarks(SceneryContext& c) {
   for (const LandmarkData& mark : c.map.look.landmarks) {
     Site site{mark.position, mark.yawDegrees, mark.scale};
-    site.base.y = c.terrain.height(mark.position.x, mark.position.z) - 0.5f;
-    Vector2 reach = reachOf(mark.kind) * mark.scale;
-    c.footprints.take(mark.position, mark.yawDegrees, reach);
+    // A bridge stands on the water; everything else on the ground.
+    site.base.y = mark.kind == "moonBridge" ? c.index.riverLevel(mark.position)
+                                            : c.terrain.height(mark.position.x, mark.position.z) - 0.5f;
+    c.footprints.take(mark.position, mark.yawDegrees, landmarkReach(mark));
     if (mark.kind == "pagoda") pagoda(c, site);
     else if (mark.kind == "arch") arch(c, site);
     else if (mark.kind == "latticeTower") latticeTower(c, site, towerHeight(mark, 60), towerColor(mark, {0.36f, 0.3f, 0.24f, 1}), nullptr);
@@ -249,5 +232,8 @@ void buildLandmarks(SceneryContext& c) {
     else if (mark.kind == "skyscraper") skyscraper(c, site);
     else if (mark.kind == "temple") temple(c, site);
     else if (mark.kind == "billboard") billboard(c, site);
+    else if (mark.kind == "casinoStrip") casinoStrip(c, site);
+    else if (mark.kind == "moonBridge") moonBridge(c, site);
+    else if (mark.kind == "waterTower") waterTower(c, site);
   }
 }

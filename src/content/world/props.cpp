@@ -5,10 +5,16 @@
 #include <cmath>
 
 #include "content/data/road_geometry.h"
+#include "content/world/landmark_shapes.h"
 #include "content/world/prop_shapes.h"
 #include "content/world/road_builder.h"
 
 namespace {
+
+// A neon column on the pavement, its faces up and down the street.
+void neonColumn(SceneryContext& c, const PropSpot& p) {
+  neonSign(c, LandmarkSite{p.at - Vector3{0, 0.3f, 0}, p.spot.facingRoadYaw + 90.0f, 1.0f});
+}
 
 struct PropKind {
   const char* name;
@@ -17,7 +23,7 @@ struct PropKind {
   bool small;    // slim enough to stand on the pavement's edge
 };
 
-constexpr std::array<PropKind, 17> KINDS{{
+constexpr std::array<PropKind, 18> KINDS{{
     {"tree", tree, {1.2f, 1.2f}, false},
     {"paintedTree", paintedTree, {1.6f, 1.6f}, false},
     {"pine", pine, {1.6f, 1.6f}, false},
@@ -34,6 +40,7 @@ constexpr std::array<PropKind, 17> KINDS{{
     {"hydrant", hydrant, {0.4f, 0.4f}, true},
     {"kiosk", kiosk, {1.1f, 1.1f}, false},
     {"cab", cab, {2.4f, 1.0f}, false},
+    {"neonSign", neonColumn, {1.0f, 1.8f}, false},
     {"wirePole", wirePole, {0.4f, 0.4f}, true},
 }};
 

@@ -24,5 +24,7 @@ struct SceneryContext {
 
 // Landmarks first (they claim their ground), then props, then buildings fill the rest.
 void buildLandmarks(SceneryContext& c);
+// Ground a landmark covers (half extents along its own x and z, scaled).
+Vector2 landmarkReach(const LandmarkData& mark);
 void buildProps(SceneryContext& c);
 void buildBuildings(SceneryContext& c);
