@@ -1,8 +1,5 @@
 #include "app/render_hooks.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,33 +14,20 @@
 #include "platform/render/image_encoding.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/window/game_window.h"
 
 namespace {
 std::unique_ptr<Renderer> renderer;
+GameWindow* window = nullptr;
 int screenshotCounter = -1;
-
-// The back buffer as top-down RGB rows.
-std::vector<uint8_t> readBackBuffer(int width, int height) {
-  std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-  std::vector<uint8_t> flipped(rows.size());
-  size_t stride = static_cast<size_t>(width) * 3;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(rows.begin() + static_cast<long>(stride * (height - 1 - y)), stride,
-                flipped.begin() + static_cast<long>(stride * y));
-  return flipped;
-}
 }  // namespace
 
 namespace RenderHooks {
-void init(SDL_Window* window, void* glContext) {
+void init(GameWindow& gameWindow) {
+  window = &gameWindow;
   renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
-  Gui::initWindowed(window, glContext);
+  window->startGui();
 }
-
-void processEvent(const SDL_Event& event) { Gui::processEvent(event); }
 
 void renderScene(int width, int height) {
   Screen::setSize(width, height);
@@ -52,7 +36,11 @@ void renderScene(int width, int height) {
 }
 
 void writeScreenshot(const std::string& path, int width, int height) {
-  std::vector<uint8_t> rgb = readBackBuffer(width, height);
+  if (!window) {
+    Debug::warning("cannot write the screenshot " + path + ": no window");
+    return;
+  }
+  std::vector<uint8_t> rgb = window->readBackBuffer(width, height);
   std::vector<uint8_t> png = ImageEncoding::encodePNG(rgb.data(), width, height, 3);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -69,15 +57,6 @@ void screenshotToDataDirectory(int width, int height) {
   writeScreenshot(path, width, height);
 }
 
-void applyRequestedResolution(SDL_Window* window) {
-  auto request = Screen::takeResolutionRequest();
-  if (!request) return;
-  SDL_SetWindowFullscreen(window, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (request->fullScreen) return;
-  const PixelSize size = fitWindowToDisplay({request->width, request->height}, usableSizeOf(window));
-  SDL_SetWindowSize(window, size.width, size.height);
-}
-
 void lastFrameCounts(long long& triangles, long long& drawCalls) {
   triangles = renderer ? renderer->lastFrameStats().triangles : 0;
   drawCalls = renderer ? renderer->lastFrameStats().drawCalls : 0;
@@ -86,5 +65,6 @@ void lastFrameCounts(long long& triangles, long long& drawCalls) {
 void shutdown() {
   Gui::shutdown();
   renderer.reset();
+  window = nullptr;
 }
 }  // namespace RenderHooks

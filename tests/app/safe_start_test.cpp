@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/window_fit.h"
+#include "platform/window/window_fit.h"
 
 TEST(SafeStart, OnlyAStartThatNeverGotThroughIsNoticedByTheNext) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "safe_start";

@@ -1,0 +1,151 @@
+#include "platform/window/game_window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/gui/gui_backend.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/screen.h"
+
+namespace {
+// The part of a display a window may cover (the desktop less its panels); zero when SDL
+// cannot tell.
+PixelSize usableBounds(int displayIndex) {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(displayIndex, &bounds) != 0) return {};
+  return {bounds.w, bounds.h};
+}
+
+// Keys the window handles itself (full screen, screenshot); the game never sees them.
+bool isWindowKey(const SDL_Keysym& key) {
+  const bool altEnter = (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
+  return key.sym == SDLK_F11 || key.sym == SDLK_F12 || altEnter;
+}
+
+// The title bar and the task switcher show the game's own icon.
+void setIcon(SDL_Window* window, const GameWindow::Icon& icon) {
+  if (!icon.rgba || icon.size <= 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba), icon.size, icon.size, 32,
+                                                            icon.size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, PixelSize size, bool fullscreen, const Icon& icon,
+                                             std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<GameWindow> w(new GameWindow());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const PixelSize fitted = fitWindowToDisplay(size, usableBounds(0));
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width, fitted.height,
+                                flags);
+  if (!w->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  setIcon(w->window_, icon);
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(1);
+  Debug::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return w;
+}
+
+GameWindow::~GameWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+PixelSize GameWindow::drawableSize() const {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  return size;
+}
+
+int GameWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+GameWindow::Events GameWindow::pollEvents(SdlInput& input, Engine& engine) {
+  Events events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    Gui::processEvent(e);
+    if (e.type == SDL_KEYDOWN && isWindowKey(e.key.keysym)) {
+      input.takeWindowKey(e);
+      if (e.key.repeat) continue;
+      if (e.key.keysym.sym == SDLK_F12)
+        events.screenshotKey = true;
+      else
+        toggleFullscreen();
+      continue;
+    }
+    input.processEvent(e);
+    if (e.type == SDL_QUIT) events.quit = true;
+    // A pad pulled out mid-race leaves the player without control: pause as for focus loss.
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) engine.applicationPause(true);
+    if (e.type == SDL_WINDOWEVENT) {
+      // Switching away is the desktop's "paused by the system".
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        engine.applicationPause(true);
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        engine.applicationPause(false);
+    }
+  }
+  return events;
+}
+
+void GameWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+PixelSize GameWindow::usableDisplaySize() const { return usableBounds(SDL_GetWindowDisplayIndex(window_)); }
+
+void GameWindow::applyRequestedResolution() {
+  auto request = Screen::takeResolutionRequest();
+  if (!request) return;
+  SDL_SetWindowFullscreen(window_, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (request->fullScreen) return;
+  const PixelSize size = fitWindowToDisplay({request->width, request->height}, usableDisplaySize());
+  SDL_SetWindowSize(window_, size.width, size.height);
+}
+
+bool GameWindow::startGui() { return Gui::initWindowed(window_, context_); }
+
+std::vector<uint8_t> GameWindow::readBackBuffer(int width, int height) const {
+  std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+  std::vector<uint8_t> flipped(rows.size());
+  const size_t stride = static_cast<size_t>(width) * 3;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(rows.begin() + static_cast<long>(stride * (height - 1 - y)), stride,
+                flipped.begin() + static_cast<long>(stride * y));
+  return flipped;
+}
+
+void GameWindow::swap() { SDL_GL_SwapWindow(window_); }

@@ -1,0 +1,60 @@
+#pragma once
+// The game's window: an SDL window with an OpenGL 3.3 core context, the frame's window events
+// and the back buffer. Only the windowed driver opens one; a headless run never does.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/window_fit.h"
+
+class Engine;
+class SdlInput;
+struct SDL_Window;
+
+class GameWindow {
+ public:
+  struct Icon {
+    int size = 0;                   // pixels on a side
+    const uint8_t* rgba = nullptr;  // size x size pixels, rows top-down
+  };
+  // Starts SDL's video, events and pads, then a resizable window of `size` (cut down to the
+  // part of the display it may cover), full screen when asked, with the icon and a GL 3.3
+  // core context that swaps with the display. Null, with the reason in error, when it cannot.
+  static std::unique_ptr<GameWindow> open(const std::string& title, PixelSize size, bool fullscreen, const Icon& icon,
+                                          std::string& error);
+  // The context, the window, then SDL itself.
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  PixelSize drawableSize() const;
+  // The display's refresh rate in Hz; 0 when unknown.
+  int refreshRate() const;
+
+  struct Events {
+    bool quit = false;
+    bool screenshotKey = false;  // F12 this frame
+  };
+  // This frame's events, handed to the GUI backend and to input. The window's own keys
+  // (Alt+Enter and F11 toggle full screen, F12 asks for a screenshot) are taken here and never
+  // reach the game; focus loss, minimising and a pad pulled out pause the engine as the
+  // system would, and focus coming back resumes it.
+  Events pollEvents(SdlInput& input, Engine& engine);
+  // A resolution or full-screen change the game asked for (Screen::setResolution); a window
+  // size larger than the display's usable part is cut down to it.
+  void applyRequestedResolution();
+  // The GUI backend draws into this window's context from now on.
+  bool startGui();
+  // The back buffer as top-down RGB rows.
+  std::vector<uint8_t> readBackBuffer(int width, int height) const;
+  void swap();
+
+ private:
+  GameWindow() = default;
+  void toggleFullscreen();
+  PixelSize usableDisplaySize() const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;  // SDL_GLContext
+};
