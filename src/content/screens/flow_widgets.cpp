@@ -4,6 +4,7 @@
 
 #include "content/art/art_library.h"
 #include "content/world/sound_clips.h"
+#include "content/world/world_textures.h"
 #include "menus/language.h"
 #include "menus/loading_screen.h"
 #include "menus/sound_settings.h"
@@ -27,8 +28,7 @@ const ImageSource* picture(std::string_view name) {
   static std::map<std::string, std::unique_ptr<TextureImage>, std::less<>> made;
   auto it = made.find(name);
   if (it == made.end()) {
-    const art::Image& image = library.texture(name);
-    auto texture = std::make_shared<Texture>(image.width, image.height, image.pixels, std::string(name));
+    auto texture = WorldTextures::fromArt(library, name);
     // Drawn at about its own size: no repeats at the edges, no mip chain.
     texture->filter = Texture::Filter::Bilinear;
     texture->wrap = Texture::Wrap::Clamp;

@@ -5,12 +5,12 @@
 
 #include "content/art/art_library.h"
 #include "content/art/generators.h"
+#include "content/world/world_textures.h"
 #include "hud/menu_renderer.h"
 
 namespace HudTextures {
 
-std::shared_ptr<TextureImage> toImage(const art::Image& image, std::string name) {
-  auto texture = std::make_shared<Texture>(image.width, image.height, image.pixels, std::move(name));
+std::shared_ptr<TextureImage> flatImage(std::shared_ptr<Texture> texture) {
   // Drawn once at its own size: no repeat at the edges, no mip chain to build.
   texture->filter = Texture::Filter::Bilinear;
   texture->wrap = Texture::Wrap::Clamp;
@@ -18,8 +18,12 @@ std::shared_ptr<TextureImage> toImage(const art::Image& image, std::string name)
   return std::make_shared<TextureImage>(std::move(texture));
 }
 
+std::shared_ptr<TextureImage> toImage(const art::Image& image, std::string name) {
+  return flatImage(std::make_shared<Texture>(image.width, image.height, image.pixels, std::move(name)));
+}
+
 void assign(MenuRenderer& menu, art::ArtLibrary& library, const art::Image* circuitMiniMap) {
-  auto load = [&library](const char* name) { return toImage(library.texture(name), name); };
+  auto load = [&library](const char* name) { return flatImage(WorldTextures::fromArt(library, name)); };
   menu.miniMap = circuitMiniMap ? toImage(*circuitMiniMap, "miniMap") : load("miniMap");
   menu.enemyIndicator = load("enemyIndicator");
   menu.playerIndicator = load("playerIndicator");

@@ -13,7 +13,8 @@ class ArtLibrary;
 class MenuRenderer;
 
 namespace HudTextures {
-// A generated picture as something the GUI draws: clamped, filtered, no mipmaps.
+// A picture as something the GUI draws: clamped, filtered, no mipmaps.
+std::shared_ptr<TextureImage> flatImage(std::shared_ptr<Texture> texture);
 std::shared_ptr<TextureImage> toImage(const art::Image& image, std::string name);
 // Fills every picture field of the display from the library. The minimap is the circuit's
 // own picture when one is given (art::drawMinimap), else the library's empty one.

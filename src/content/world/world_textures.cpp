@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/art/art_library.h"
 #include "content/world/world_random.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
 
 namespace WorldTextures {
 namespace {
@@ -30,12 +33,22 @@ art::ArtLibrary& artLibrary() {
   return lib;
 }
 
+std::shared_ptr<Texture> fromArt(art::ArtLibrary& library, std::string_view name) {
+  if (Device::isHeadless()) {
+    const std::optional<art::TextureInfo> info = art::findTexture(name);
+    if (!info) Debug::log("art: no picture named \"" + std::string(name) + "\"");
+    const art::ImageSize size = info ? info->size : art::missingTexture().size();
+    return Texture::sizeOnly(size.width, size.height, std::string(name));
+  }
+  const art::Image& image = library.texture(name);
+  return std::make_shared<Texture>(image.width, image.height, image.pixels, std::string(name));
+}
+
 std::shared_ptr<Texture> art(std::string_view name) {
   static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
-  const art::Image& image = artLibrary().texture(name);
-  auto texture = std::make_shared<Texture>(image.width, image.height, image.pixels, std::string(name));
+  auto texture = fromArt(artLibrary(), name);
   cache.emplace(std::string(name), texture);
   return texture;
 }

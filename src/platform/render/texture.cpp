@@ -35,14 +35,24 @@ std::shared_ptr<Texture> Texture::solid(int width, int height, Color color, std:
   return std::make_shared<Texture>(width, height, std::move(px), std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::sizeOnly(int width, int height, std::string name) {
+  auto t = std::make_shared<Texture>();
+  t->name_ = std::move(name);
+  t->width_ = std::max(width, 1);
+  t->height_ = std::max(height, 1);
+  return t;
+}
+
 Texture::~Texture() { gl_resources::freeTexture(gpu_); }
 
 std::vector<uint8_t>& Texture::editPixels() {
   ++version_;
+  if (pixels_.empty()) pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   return pixels_;
 }
 
 Color Texture::getPixel(int x, int y) const {
+  if (pixels_.empty()) return Color(0, 0, 0, 0);
   x = Mathf::clamp(x, 0, width_ - 1);
   y = Mathf::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

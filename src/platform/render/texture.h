@@ -19,6 +19,9 @@ class Texture {
   Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
   // A single-colour picture.
   static std::shared_ptr<Texture> solid(int width, int height, Color color, std::string name = "");
+  // A picture's size with no texels behind it, for headless runs that never draw: reads give
+  // transparent black, and the first edit makes the texels (transparent black).
+  static std::shared_ptr<Texture> sizeOnly(int width, int height, std::string name = "");
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -26,6 +29,7 @@ class Texture {
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Empty for a size-only picture.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // Write access to the pixels; re-uploaded on next use.
   std::vector<uint8_t>& editPixels();

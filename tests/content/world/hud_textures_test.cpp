@@ -6,6 +6,7 @@
 #include "content/world/hud_textures.h"
 #include "hud/menu_renderer.h"
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 
 namespace {
 
@@ -51,6 +52,24 @@ TEST(HudTextures, CircuitMinimapReplacesTheEmptyOne) {
   EXPECT_EQ(image->width(), 180);
   EXPECT_EQ(image->height(), 126);
   EXPECT_EQ(image->texture()->pixels(), circuit.pixels);
+}
+
+// Headless runs lay the display out by the pictures' sizes but never draw them.
+TEST(HudTextures, HeadlessGetsEverySizeAndDrawsNothing) {
+  art::ArtLibrary library;
+  MenuRenderer menu;
+  Device::setHeadless(true);
+  HudTextures::assign(menu, library);
+  Device::setHeadless(false);
+  EXPECT_EQ(library.cachedCount(), 0u);
+  for (const auto& [name, field] : {std::pair{"topMenu", &MenuRenderer::topMenu}, {"nitroUp", &MenuRenderer::nitroUp}}) {
+    SCOPED_TRACE(name);
+    auto* image = dynamic_cast<TextureImage*>((menu.*field).get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), art::findTexture(name)->size.width);
+    EXPECT_EQ(image->height(), art::findTexture(name)->size.height);
+    EXPECT_TRUE(image->texture()->pixels().empty());
+  }
 }
 
 }  // namespace

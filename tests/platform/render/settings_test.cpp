@@ -144,4 +144,17 @@ TEST_F(SettingsTest, TextureWithWrongByteCountIsLoggedAndShownMagenta) {
   EXPECT_NEAR(solid->getPixel(1, 1).a, 0.5f, 0.01f);
 }
 
+TEST_F(SettingsTest, SizeOnlyTextureHasItsSizeAndMakesTexelsOnlyWhenEdited) {
+  auto t = Texture::sizeOnly(64, 32, "headless");
+  EXPECT_EQ(t->width(), 64);
+  EXPECT_EQ(t->height(), 32);
+  EXPECT_TRUE(t->pixels().empty());
+  EXPECT_EQ(t->getPixel(10, 10), Color(0, 0, 0, 0));
+  t->setPixel(63, 31, Color::red());
+  EXPECT_EQ(t->pixels().size(), 64u * 32u * 4u);
+  EXPECT_EQ(t->getPixel(63, 31), Color::red());
+  EXPECT_EQ(t->getPixel(0, 0), Color(0, 0, 0, 0));
+  EXPECT_EQ(logLinesContaining("headless"), 0);
+}
+
 }  // namespace
