@@ -127,7 +127,17 @@ Matrix4x4 Matrix4x4::rotate(const Quaternion& q) {
 }
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
-  return translate(t) * rotate(r) * scale(s);
+  // translate(t) * rotate(r) * scale(s) written out: every transform query builds one per
+  // level of its parent chain. Adding 0 keeps the product's zeros positive, as the sums gave.
+  const Matrix4x4 rotation = rotate(r);
+  const float scales[3] = {s.x, s.y, s.z};
+  const float offsets[3] = {t.x, t.y, t.z};
+  Matrix4x4 m;
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) m.at(row, col) = rotation.at(row, col) * scales[col] + 0.0f;
+    m.at(row, 3) = offsets[row] + 0.0f;
+  }
+  return m;
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core_fixture.h"
 
 namespace {
@@ -23,6 +25,24 @@ TEST(Rotations, FollowTheScenesConventions) {
   }
   Quaternion look = Quaternion::lookRotation(Vector3{1, 0, 1});
   EXPECT_NEAR(look.eulerAngles().y, 45.0f, 1e-3f);
+}
+
+// The written-out TRS gives the very bits of the three matrices multiplied, zeros' signs too:
+// a seeded race must not drift when the matrix code changes.
+TEST(Matrices, TrsIsTheProductOfItsParts) {
+  const struct { Vector3 t; Vector3 euler; Vector3 s; } cases[] = {
+      {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},        {{-3, 0.5f, 1e6f}, {10, 20, 30}, {2, 2, 2}},
+      {{-0.0f, -1, 7}, {0, 90, 0}, {-1, 0.25f, 3}}, {{4, -5, 6}, {350, 45, 180}, {0, 1, -0.0f}},
+  };
+  for (const auto& c : cases) {
+    const Quaternion q = Quaternion::euler(c.euler);
+    const Matrix4x4 product = Matrix4x4::translate(c.t) * Matrix4x4::rotate(q) * Matrix4x4::scale(c.s);
+    const Matrix4x4 trs = Matrix4x4::TRS(c.t, q, c.s);
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_EQ(trs.m[i], product.m[i]) << i;
+      EXPECT_EQ(std::signbit(trs.m[i]), std::signbit(product.m[i])) << i;
+    }
+  }
 }
 
 using Transforms = CoreTest;
