@@ -26,6 +26,10 @@ bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
 // Layer pairs that never touch, trigger or collide (class-wide, for every scene).
 void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
 bool getIgnoreLayerCollision(int layerA, int layerB);
-// Every pair collides again (tests).
+// Layer pairs that touch and report their collisions but never push each other apart, and
+// whose wheels do not stand on each other: the game keeps them apart itself (class-wide).
+void setLayerContactResponse(int layerA, int layerB, bool respond);
+bool getLayerContactResponse(int layerA, int layerB);
+// Every pair collides and pushes again (tests).
 void resetLayerCollisions();
 }  // namespace Physics

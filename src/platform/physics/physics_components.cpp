@@ -20,6 +20,7 @@ PhysicsWorld& worldOf(Component& c) { return c.gameObject().scene().system<Physi
 PhysicsWorld* existingWorldOf(Component& c) { return c.gameObject().scene().findSystem<PhysicsWorld>(); }
 
 std::array<std::uint32_t, Physics::kLayerCount> gIgnoredLayers{};
+std::array<std::uint32_t, Physics::kLayerCount> gUnpushedLayers{};
 }  // namespace
 
 // [SECTION] Collision
@@ -252,24 +253,36 @@ bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
   return world && world->raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers);
 }
 
-void ignoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+namespace {
+bool validPair(int a, int b) { return a >= 0 && b >= 0 && a < kLayerCount && b < kLayerCount; }
+
+void setPairBit(std::array<std::uint32_t, kLayerCount>& bits, int a, int b, bool on) {
+  if (!validPair(a, b)) return;
   auto set = [&](int x, int y) {
-    if (ignore)
-      gIgnoredLayers[static_cast<size_t>(x)] |= 1u << y;
+    if (on)
+      bits[static_cast<size_t>(x)] |= 1u << y;
     else
-      gIgnoredLayers[static_cast<size_t>(x)] &= ~(1u << y);
+      bits[static_cast<size_t>(x)] &= ~(1u << y);
   };
   set(a, b);
   set(b, a);
 }
 
-bool getIgnoreLayerCollision(int a, int b) {
-  if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
-  return (gIgnoredLayers[static_cast<size_t>(a)] >> b) & 1u;
+bool pairBit(const std::array<std::uint32_t, kLayerCount>& bits, int a, int b) {
+  return validPair(a, b) && ((bits[static_cast<size_t>(a)] >> b) & 1u);
 }
+}  // namespace
 
-void resetLayerCollisions() { gIgnoredLayers.fill(0); }
+void ignoreLayerCollision(int a, int b, bool ignore) { setPairBit(gIgnoredLayers, a, b, ignore); }
+bool getIgnoreLayerCollision(int a, int b) { return pairBit(gIgnoredLayers, a, b); }
+
+void setLayerContactResponse(int a, int b, bool respond) { setPairBit(gUnpushedLayers, a, b, !respond); }
+bool getLayerContactResponse(int a, int b) { return !pairBit(gUnpushedLayers, a, b); }
+
+void resetLayerCollisions() {
+  gIgnoredLayers.fill(0);
+  gUnpushedLayers.fill(0);
+}
 
 }  // namespace Physics
 

@@ -31,6 +31,13 @@ class LayerDispatcher : public btCollisionDispatcher {
     if (attachedTo(*pa, *pb) || attachedTo(*pb, *pa)) return false;
     return world_.layersCollide(*pa, *pb);
   }
+  // Contacts between layers that do not push are reported but left out of the solver.
+  bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!btCollisionDispatcher::needsResponse(a, b)) return false;
+    const PhysicsBody* pa = bodyOf(a);
+    const PhysicsBody* pb = bodyOf(b);
+    return !pa || !pb || world_.layersPush(*pa, *pb);
+  }
 
  private:
   const PhysicsWorldImpl& world_;
@@ -74,6 +81,11 @@ PhysicsWorldImpl::~PhysicsWorldImpl() {
 bool PhysicsWorldImpl::layersCollide(const PhysicsBody& a, const PhysicsBody& b) const {
   if (!a.owner || !b.owner) return true;
   return !Physics::getIgnoreLayerCollision(a.owner->layer(), b.owner->layer());
+}
+
+bool PhysicsWorldImpl::layersPush(const PhysicsBody& a, const PhysicsBody& b) const {
+  if (!a.owner || !b.owner) return true;
+  return Physics::getLayerContactResponse(a.owner->layer(), b.owner->layer());
 }
 
 bool PhysicsWorldImpl::isLive(const Collider* c) const { return c && c->record_; }

@@ -40,7 +40,7 @@ struct WheelRay : PreciseRay {
   bool acceptsBody(const PhysicsBody& body, const btCollisionObject& object) const override {
     if (&body == &self || body.isTrigger) return false;
     if (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-    return world.layersCollide(self, body);
+    return world.layersCollide(self, body) && world.layersPush(self, body);
   }
   const PhysicsBody& self;
 };

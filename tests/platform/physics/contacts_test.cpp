@@ -139,6 +139,28 @@ TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
   EXPECT_LT(box.transform().position().y, -2.0f);
 }
 
+TEST_F(ContactsTest, LayersThatDoNotPushReportTheContactAndPassThrough) {
+  ground(0);
+  GameObject& deck = scene().createObject("Deck");
+  deck.setLayer(10);
+  deck.transform().setPosition(Vector3(0, 3, 0));
+  deck.addComponent<BoxCollider>(Vector3::zero(), Vector3(20, 0.5f, 20));
+  auto& deckLog = deck.addComponent<ContactLog>();
+  Physics::setLayerContactResponse(10, 11, false);
+  EXPECT_FALSE(Physics::getLayerContactResponse(11, 10));
+  EXPECT_TRUE(Physics::getLayerContactResponse(11, 0)) << "other pairs still push";
+  // Neither its body nor its wheels stand on the deck: the car comes to rest on the ground.
+  TestCar c = car(Vector3(0, 3.6f, 0));
+  auto& log = c.root->addComponent<ContactLog>();
+  seconds(2.0f);
+  EXPECT_LT(c.root->transform().position().y, 1.0f);
+  EXPECT_EQ(log.count("enter Deck"), 1);
+  EXPECT_EQ(deckLog.count("enter Body"), 1);
+
+  Physics::resetLayerCollisions();
+  EXPECT_TRUE(Physics::getLayerContactResponse(10, 11));
+}
+
 TEST_F(ContactsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
   ground(0);
   GameObject& roof = scene().createObject("Roof");

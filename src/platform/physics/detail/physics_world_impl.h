@@ -148,6 +148,8 @@ struct PhysicsWorldImpl {
   void deliverContacts();
 
   bool layersCollide(const PhysicsBody& a, const PhysicsBody& b) const;
+  // Their layers push each other (see Physics::setLayerContactResponse).
+  bool layersPush(const PhysicsBody& a, const PhysicsBody& b) const;
   bool rayHitsBody(const btCollisionObject* object, int layerMask, bool hitTriggers) const;
   Collider* colliderAt(const PhysicsBody& body, int childIndex) const;
   bool isLive(const Collider* c) const;
