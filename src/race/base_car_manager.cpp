@@ -77,15 +77,23 @@ NavMeshAgent& addEnemyAgent(GameObject& car, int id, int templateId) {
   return agent;
 }
 
+// The opponents' agents go where they are sent, so the physics pushing the player's car out of
+// one could only squeeze it against a barrier and throw it. The player's controller parts the
+// cars instead (CarSeparation); the contact is still reported.
+void leaveCarContactsToTheSeparation() {
+  Physics::setLayerContactResponse(BaseCarManager::PLAYER_LAYER, BaseCarManager::ENEMY_LAYER, false);
+}
+
 int selectedCar() {
   return ProfileManager::userProfile ? ProfileManager::userProfile->SelectedCar() : 0;
 }
 }  // namespace
 
-BaseCarManager::BaseCarManager(Game* game_) : game(game_) {}
+BaseCarManager::BaseCarManager(Game* game_) : game(game_) { leaveCarContactsToTheSeparation(); }
 
 BaseCarManager::BaseCarManager(Game* game_, AdoptCars, std::vector<GameObject*> cars)
     : game(game_), carList(std::move(cars)) {
+  leaveCarContactsToTheSeparation();
   enemyCarController.assign(carList.size(), nullptr);
   if (!carList.empty()) {
     playerscar = carList[0];

@@ -3,7 +3,8 @@
 // nothing can stop, so the physics alone let them drive into the player's car or throw it
 // over the buildings. Once per physics step the player's car is moved out of any opponent it
 // is inside, sideways or lengthwise only, and loses the part of its velocity that drives into
-// that car: a touch pushes, never interpenetrates and never launches.
+// that car: a touch pushes, never interpenetrates and never launches. Against a barrier or a
+// building the opponent is moved aside instead, as far as the player's car cannot go.
 #include <vector>
 
 class CarData;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "platform/physics/collider.h"
 #include "race/car_manager.h"
 #include "vehicle_fixture.h"
 #include "vehicles/car_box.h"
@@ -20,6 +23,7 @@ class CarSeparationTest : public VehicleTest {
     // An opponent's body: moved by its agent, which here is the test.
     opponent = &makeCarObject({0, 0.1f, -10}, "Enemy_1");
     opponent->getComponent<Rigidbody>()->setKinematic(true);
+    opponent->setLayer(10);
     game.carManager = std::make_unique<CarManager>(&game, std::vector<GameObject*>{&car->gameObject(), opponent});
     player(*car).game = &game;
     frames(25);
@@ -52,6 +56,35 @@ TEST_F(CarSeparationTest, AnOpponentDrivingIntoThePlayersCarPushesItAside) {
     EXPECT_LT(deepest, 0.1f) << "the cars were inside each other";
     EXPECT_LT(fastestUp, 2.0f) << "thrown up";
   }
+}
+
+TEST_F(CarSeparationTest, SqueezedAgainstABarrierTheCarIsNeverThrown) {
+  // A barrier along +z just right of the car, as a map's slabs are.
+  std::vector<Vector3> v;
+  std::vector<std::uint32_t> idx;
+  for (float z = -20; z < 400; z += 4) {
+    const auto base = static_cast<std::uint32_t>(v.size());
+    v.insert(v.end(), {{1.3f, -0.3f, z}, {1.3f, 2.5f, z}, {1.3f, 2.5f, z + 4}, {1.3f, -0.3f, z + 4}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  GameObject& wall = scene().createObject("Barrier");
+  wall.setLayer(8);
+  wall.addComponent<MeshCollider>(v, idx);
+  car->rigidbody()->setVelocity({0, 0, 45});
+  frames(5);
+  // Alongside on the left, its agent steering it half a unit into the player's car each step.
+  float fastestUp = 0, fastest = 0, lowestUp = 1;
+  for (int i = 0; i < 90; ++i) {
+    const Vector3 p = car->transform().position();
+    opponent->transform().setPosition({p.x - 1.3f, p.y, p.z - 1.0f});
+    frames(1);
+    fastestUp = std::max(fastestUp, car->rigidbody()->velocity().y);
+    fastest = std::max(fastest, car->rigidbody()->velocity().magnitude());
+    lowestUp = std::min(lowestUp, car->transform().up().y);
+  }
+  EXPECT_LT(fastestUp, 2.0f) << "thrown up";
+  EXPECT_LT(fastest, 60.0f) << "shot forward";  // its own drive adds about 12 in the time
+  EXPECT_GT(lowestUp, 0.9f) << "rolled";
 }
 
 }  // namespace
