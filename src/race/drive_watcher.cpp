@@ -95,7 +95,7 @@ void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
   }
 
   const float speed = data ? data->CurrentSpeed() : 0.0f;
-  watchBarrier(record, data && data->TouchingBarrier(), speed, dt);
+  watchBarrier(record, data && data->TouchingBarrier(), speed, dt, car.transform().position());
 
   if (Vector3::dot(car.transform().up(), Vector3::up()) < kUprightShare) {
     upsideDown_ += dt;
@@ -126,7 +126,7 @@ void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
   if (camera && (cameraInCar || insideScenery(eye))) record.cameraInside++;
 }
 
-void DriveWatcher::watchBarrier(DriveRecord& record, bool touching, float speed, float dt) {
+void DriveWatcher::watchBarrier(DriveRecord& record, bool touching, float speed, float dt, const Vector3& at) {
   if (touching) {
     if (!inContact_) {
       // The speed it hit with: the contact's own step may already have cut it.
@@ -150,6 +150,10 @@ void DriveWatcher::watchBarrier(DriveRecord& record, bool touching, float speed,
       if (heldFor_ > DriveRecord::STUCK_BAR && !heldCounted_) {
         heldCounted_ = true;
         record.stuckEpisodes++;
+        char line[160];
+        std::snprintf(line, sizeof line, "drive watcher: held by a barrier at (%.0f, %.1f, %.0f), hit at %.0f units/s", at.x,
+                      at.y, at.z, contactSpeed_);
+        Debug::log(line);
       }
     } else {
       heldFor_ = 0;

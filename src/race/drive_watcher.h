@@ -34,7 +34,7 @@ class DriveWatcher : public Component {
 
  private:
   void watch(CarManager& manager, GameObject& car, float dt);
-  void watchBarrier(DriveRecord& record, bool touching, float speed, float dt);
+  void watchBarrier(DriveRecord& record, bool touching, float speed, float dt, const Vector3& at);
   void report(const DriveRecord& record);
 
   std::deque<std::pair<float, float>> recentSpeeds_;  // (time, speed), SPEED_MEMORY long
