@@ -7,7 +7,7 @@ inline constexpr int SCRAPE = 8;      // barriers: crash on first contact, slow-
 inline constexpr int NO_CRASH = 9;    // excluded from crash reactions
 inline constexpr int ENEMY_CAR = 10;  // opponents (set by the car manager)
 inline constexpr int PLAYER_CAR = 11;
-inline constexpr int ITEM = 12;
-inline constexpr int SCENERY = 13;     // buildings: the race camera keeps out of them        // pick-up triggers: "BlueNitro", "RedNitro", "Dollar"
+inline constexpr int ITEM = 12;         // pick-up triggers: "BlueNitro", "RedNitro", "Dollar"
+inline constexpr int SCENERY = 13;     // buildings: the race camera keeps out of them
 inline constexpr int CHECK_POINT = 15; // checkpoint triggers
 }  // namespace VehicleLayers
