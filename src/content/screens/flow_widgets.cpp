@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "content/art/art_library.h"
 #include "content/world/sound_clips.h"
 #include "content/world/world_textures.h"
 #include "menus/language.h"
@@ -24,11 +23,10 @@
 
 namespace FlowArt {
 const ImageSource* picture(std::string_view name) {
-  static art::ArtLibrary library;
   static std::map<std::string, std::unique_ptr<TextureImage>, std::less<>> made;
   auto it = made.find(name);
   if (it == made.end()) {
-    auto texture = WorldTextures::fromArt(library, name);
+    auto texture = WorldTextures::drawArt(name);
     // Drawn at about its own size: no repeats at the edges, no mip chain.
     texture->filter = Texture::Filter::Bilinear;
     texture->wrap = Texture::Wrap::Clamp;

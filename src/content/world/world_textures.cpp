@@ -33,22 +33,34 @@ art::ArtLibrary& artLibrary() {
   return lib;
 }
 
+namespace {
+// Headless runs never draw: the picture's size is all they need.
+std::shared_ptr<Texture> sizeOfArt(std::string_view name) {
+  const std::optional<art::TextureInfo> info = art::findTexture(name);
+  if (!info) Debug::log("art: no picture named \"" + std::string(name) + "\"");
+  const art::ImageSize size = info ? info->size : art::missingTexture().size();
+  return Texture::sizeOnly(size.width, size.height, std::string(name));
+}
+}  // namespace
+
 std::shared_ptr<Texture> fromArt(art::ArtLibrary& library, std::string_view name) {
-  if (Device::isHeadless()) {
-    const std::optional<art::TextureInfo> info = art::findTexture(name);
-    if (!info) Debug::log("art: no picture named \"" + std::string(name) + "\"");
-    const art::ImageSize size = info ? info->size : art::missingTexture().size();
-    return Texture::sizeOnly(size.width, size.height, std::string(name));
-  }
+  if (Device::isHeadless()) return sizeOfArt(name);
   const art::Image& image = library.texture(name);
   return std::make_shared<Texture>(image.width, image.height, image.pixels, std::string(name));
+}
+
+std::shared_ptr<Texture> drawArt(std::string_view name) {
+  if (Device::isHeadless()) return sizeOfArt(name);
+  std::optional<art::Image> image = art::generateTexture(name);
+  if (!image) image = art::missingTexture();
+  return std::make_shared<Texture>(image->width, image->height, std::move(image->pixels), std::string(name));
 }
 
 std::shared_ptr<Texture> art(std::string_view name) {
   static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
-  auto texture = fromArt(artLibrary(), name);
+  auto texture = drawArt(name);
   cache.emplace(std::string(name), texture);
   return texture;
 }

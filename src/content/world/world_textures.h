@@ -13,12 +13,15 @@ class ArtLibrary;
 
 namespace WorldTextures {
 
-// The art library the world draws its pictures from (one per process, main thread only).
+// The art library the race display's pictures come from (one per process, main thread only).
 art::ArtLibrary& artLibrary();
 
 // A new texture of the library's picture. Headless runs never draw, so they get the picture's
 // size only and the picture is never drawn (nor kept in the library).
 std::shared_ptr<Texture> fromArt(art::ArtLibrary& library, std::string_view name);
+// A new texture of the named picture, drawn now and kept only in the texture (a library would
+// hold a second copy for the process); headless, its size only, as fromArt.
+std::shared_ptr<Texture> drawArt(std::string_view name);
 
 // The art library's picture of that name, made into a texture the first time it is asked for
 // and shared afterwards. An unknown name gives the art library's stand-in chequer.

@@ -4,6 +4,7 @@
 #include "content/art/art_library.h"
 #include "content/art/minimap.h"
 #include "content/world/hud_textures.h"
+#include "content/world/world_textures.h"
 #include "hud/menu_renderer.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -70,6 +71,28 @@ TEST(HudTextures, HeadlessGetsEverySizeAndDrawsNothing) {
     EXPECT_EQ(image->height(), art::findTexture(name)->size.height);
     EXPECT_TRUE(image->texture()->pixels().empty());
   }
+}
+
+// The world's and the menus' pictures are drawn straight into their textures; headless they
+// keep the size alone. An unknown name gives the stand-in, logged.
+TEST(HudTextures, DrawnArtIsThePictureOrItsSizeHeadless) {
+  Debug::setEcho(false);
+  for (const char* name : {"sidewalk", "panelWindow", "noSuchPicture"}) {
+    SCOPED_TRACE(name);
+    const std::optional<art::Image> drawn = art::generateTexture(name);
+    const art::Image expected = drawn ? *drawn : art::missingTexture();
+    const std::shared_ptr<Texture> texture = WorldTextures::drawArt(name);
+    EXPECT_EQ(texture->width(), expected.width);
+    EXPECT_EQ(texture->height(), expected.height);
+    EXPECT_EQ(texture->pixels(), expected.pixels);
+    Device::setHeadless(true);
+    const std::shared_ptr<Texture> sized = WorldTextures::drawArt(name);
+    Device::setHeadless(false);
+    EXPECT_EQ(sized->width(), expected.width);
+    EXPECT_EQ(sized->height(), expected.height);
+    EXPECT_TRUE(sized->pixels().empty());
+  }
+  Debug::setEcho(true);
 }
 
 }  // namespace
