@@ -1,4 +1,5 @@
 #include "race_run.h"
+#include "support/temp_folder.h"
 
 #include <sys/wait.h>
 
@@ -38,17 +39,15 @@ std::string gameCommand(const std::filesystem::path& dataDir, const std::string&
 
 RaceRun runRace(const std::string& args) {
   if (gameBinary().empty()) return {};
-  std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  const std::filesystem::path dataDir = pattern;
+  const TempFolder folder("circuitsix-e2e");
+  const std::filesystem::path& dataDir = folder.path();
+  if (dataDir.empty()) return {};
   RaceRun run = runCommand(gameCommand(dataDir, args) + " 2>/dev/null");
   if (std::ifstream file(dataDir / "log.txt"); file) {
     std::ostringstream text;
     text << file.rdbuf();
     run.log = text.str();
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir, ignored);
   return run;
 }
 

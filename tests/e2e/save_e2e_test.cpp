@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "race_run.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -18,11 +19,9 @@ class SaveRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(gameBinary().empty()) << "give the game binary as the program's argument";
-    std::string pattern = (fs::temp_directory_path() / "circuitsix-save-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = tempFolder.path();
+    ASSERT_FALSE(dir.empty());
   }
-  void TearDown() override { fs::remove_all(dir); }
   // The saved coins, as the main menu reads them.
   int savedCash() {
     RaceRun menu = runGameIn(dir, "--scene MainMenu --frames 2");
@@ -34,6 +33,7 @@ class SaveRun : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   fs::path dir;
+  TempFolder tempFolder{"circuitsix-save"};
 };
 
 TEST_F(SaveRun, SecondGameOnTheSameSaveIsRefusedAndTheFirstKeepsItsPayout) {

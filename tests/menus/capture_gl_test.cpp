@@ -28,40 +28,12 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "support/gl_context.h"
 
 namespace {
 
 constexpr int kWindowWidth = 320, kWindowHeight = 240;
 constexpr int kShotWidth = 160, kShotHeight = 90;
-
-// One hidden window and GL 3.3 core context for the whole program.
-class GlWindow {
- public:
-  static bool ready() { return instance().context_ != nullptr; }
-
- private:
-  GlWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow("capture test", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-  }
-  ~GlWindow() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  static GlWindow& instance() {
-    static GlWindow w;
-    return w;
-  }
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-};
 
 struct Rgb {
   int r, g, b;
@@ -70,7 +42,7 @@ struct Rgb {
 class CaptureGlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!GlWindow::ready()) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
+    if (!GlContext::ready(kWindowWidth, kWindowHeight)) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     folder = (std::filesystem::temp_directory_path() /
               ("circuitsix_capture_gl_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name()))

@@ -23,27 +23,15 @@
 #include "platform/render/screen.h"
 #include "shop/buy.h"
 #include "shop/show_room.h"
+#include "support/gl_context.h"
+#include "support/shot.h"
 
 namespace {
 
 constexpr int kLargeWidth = 1920, kLargeHeight = 1080;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;  // rows from the top
-  std::array<int, 3> at(int x, int y) const {
-    const uint8_t* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
-    return {p[0], p[1], p[2]};
-  }
-  int distinctColours() const {
-    std::set<int> seen;
-    for (int y = 0; y < height; y += 8)
-      for (int x = 0; x < width; x += 8) {
-        auto c = at(x, y);
-        seen.insert((c[0] / 16) << 8 | (c[1] / 16) << 4 | (c[2] / 16));
-      }
-    return static_cast<int>(seen.size());
-  }
+// A shot with its regions given in reference units (800 x 480).
+struct Picture : Shot {
   // The picture's pixels under a rectangle given in reference units (800 x 480), cut to the picture.
   struct Span {
     int x0, y0, x1, y1;
@@ -88,30 +76,19 @@ struct Picture {
 class CareerScreensGlTest : public CareerScreenTest {
  protected:
   void SetUp() override {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_FAIL() << "no display: " << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Big enough for the largest picture; smaller ones use its lower-left corner.
-    window = SDL_CreateWindow("screens", 0, 0, kLargeWidth, kLargeHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-    if (!context) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
+    // The window is big enough for the largest picture; smaller ones use its lower-left corner.
+    if (!GlContext::ready(kLargeWidth, kLargeHeight)) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     registerCarTemplates();
     CareerScreenTest::SetUp();
     QualitySettings::setAntiAliasing(0);
     renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
-    ASSERT_TRUE(Gui::initWindowed(window, context));
+    ASSERT_TRUE(Gui::initWindowed(GlContext::window(), GlContext::context()));
     std::filesystem::create_directories(CIRCUITSIX_SCREENSHOT_DIR);
   }
   void TearDown() override {
-    if (!context) return;
-    CareerScreenTest::TearDown();  // the scenes go while the renderer and context are there
+    if (!GlContext::ready()) return;
+    CareerScreenTest::TearDown();  // the scenes go while the renderer is there
     renderer.reset();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
   }
 
   // The current scene drawn at w x h (3D, then the UI over it) and read back.
@@ -126,20 +103,7 @@ class CareerScreensGlTest : public CareerScreenTest {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       renderer->renderFrame(scene(), w, h);
     };
-    const auto readBack = [&] {
-      glFinish();
-      p.width = w;
-      p.height = h;
-      std::vector<uint8_t> upsideDown(static_cast<size_t>(w * h * 3));
-      glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glReadBuffer(GL_BACK);
-      glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
-      p.rgb.resize(upsideDown.size());
-      const size_t stride = static_cast<size_t>(w) * 3;
-      for (int y = 0; y < h; ++y)
-        std::copy_n(upsideDown.begin() + static_cast<long>(stride * (h - 1 - y)), stride,
-                    p.rgb.begin() + static_cast<long>(stride * y));
-    };
+    const auto readBack = [&] { static_cast<Shot&>(p) = readShot(w, h); };
     frame({}, {w, h, draw, readBack});
     GuiScreen::setSize(800, 480);
     Screen::setSize(800, 480);
@@ -148,10 +112,7 @@ class CareerScreensGlTest : public CareerScreenTest {
   void save(const Picture& p, const std::string& name) {
     const std::string file = std::string(CIRCUITSIX_SCREENSHOT_DIR) + "/" + name + "_" + std::to_string(p.width) + "x" +
                              std::to_string(p.height) + ".png";
-    std::vector<uint8_t> png = ImageEncoding::encodePNG(p.rgb.data(), p.width, p.height, 3);
-    ASSERT_FALSE(png.empty());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    EXPECT_TRUE(saveShot(p, file)) << file;
   }
   // Both sizes, saved; each must show a picture, not a blank frame.
   void shootBoth(const std::string& name) {
@@ -178,8 +139,6 @@ class CareerScreensGlTest : public CareerScreenTest {
     return {r.x * kx, r.y * ky, r.width * kx, r.height * ky};
   }
 
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
   std::unique_ptr<Renderer> renderer;
 };
 

@@ -36,15 +36,15 @@
 #include "profile/quality_levels.h"
 #include "race/game.h"
 #include "race/game_data.h"
+#include "support/temp_folder.h"
 
 class FlowTest : public ::testing::Test {
  protected:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-flow-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
+    dataDir = tempFolder.path();
+    ASSERT_FALSE(dataDir.empty());
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
     Debug::setEcho(false);
     Engine::instance().resetAll();
@@ -61,7 +61,6 @@ class FlowTest : public ::testing::Test {
     Engine::instance().resetAll();
     Debug::setEcho(true);
     Debug::removeListener(listener);
-    std::filesystem::remove_all(dataDir);
   }
 
   static Scene& scene() { return Engine::instance().scene(); }
@@ -140,6 +139,7 @@ class FlowTest : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
+  TempFolder tempFolder{"circuitsix-flow"};
   HeadlessQualityLevels quality;
   int listener = 0;
   std::vector<std::string> logLines;

@@ -15,51 +15,25 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "result_fixture.h"
+#include "support/gl_context.h"
+#include "support/shot.h"
 
 namespace {
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;  // rows from the top
-  std::array<int, 3> at(int x, int y) const {
-    const uint8_t* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
-    return {p[0], p[1], p[2]};
-  }
-  // Distinct colours over a coarse grid: a blank or single-colour frame has one or two.
-  int distinctColours() const {
-    std::set<int> seen;
-    for (int y = 0; y < height; y += 8)
-      for (int x = 0; x < width; x += 8) {
-        auto c = at(x, y);
-        seen.insert((c[0] / 16) << 8 | (c[1] / 16) << 4 | (c[2] / 16));
-      }
-    return static_cast<int>(seen.size());
-  }
-};
-
 class ScreensGlTest : public ResultTest {
  protected:
   void SetUp() override {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_FAIL() << "no display: " << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    window = SDL_CreateWindow("screens", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-    if (!context) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
+    if (!GlContext::ready(64, 64)) GTEST_FAIL() << "no GL 3.3 context: " << SDL_GetError();
     ResultTest::SetUp();
-    ASSERT_TRUE(Gui::initWindowed(window, context));
+    ASSERT_TRUE(Gui::initWindowed(GlContext::window(), GlContext::context()));
     renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);  // uploads the pictures
     std::filesystem::create_directories(CIRCUITSIX_SCREENSHOT_DIR);
   }
   void TearDown() override {
-    if (!context) return;
-    ResultTest::TearDown();  // the scenes go while the context is still current
+    if (!GlContext::ready()) return;
+    ResultTest::TearDown();  // the scenes go while the renderer is there
     renderer.reset();
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (colour) glDeleteRenderbuffers(1, &colour);
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
   }
 
   // One frame of the current scene at w x h as the game draws it, read back before the frame
@@ -76,18 +50,8 @@ class ScreensGlTest : public ResultTest {
       glClear(GL_COLOR_BUFFER_BIT);
     };
     const auto readBack = [&] {
-      glFinish();
-      p.width = w;
-      p.height = h;
-      std::vector<uint8_t> upsideDown(static_cast<size_t>(w * h * 3));
-      glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+      p = readShot(w, h);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      p.rgb.resize(upsideDown.size());
-      const size_t stride = static_cast<size_t>(w) * 3;
-      for (int y = 0; y < h; ++y)
-        std::copy_n(upsideDown.begin() + static_cast<long>(stride * (h - 1 - y)), stride,
-                    p.rgb.begin() + static_cast<long>(stride * y));
       loadingWhenShot = SceneManager::isLoading();
     };
     frame({}, {w, h, clear, readBack});
@@ -102,10 +66,7 @@ class ScreensGlTest : public ResultTest {
       EXPECT_GT(p.distinctColours(), 40) << name << " " << w << "x" << h << " looks blank";
       const std::string file =
           std::string(CIRCUITSIX_SCREENSHOT_DIR) + "/" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-      std::vector<uint8_t> png = ImageEncoding::encodePNG(p.rgb.data(), w, h, 3);
-      ASSERT_FALSE(png.empty());
-      std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                   static_cast<std::streamsize>(png.size()));
+      EXPECT_TRUE(saveShot(p, file)) << file;
     }
   }
   // Mean brightness (0..255) over a rectangle in reference units (800 x 480).
@@ -122,8 +83,6 @@ class ScreensGlTest : public ResultTest {
     return n ? sum / n : 0;
   }
 
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
   std::unique_ptr<Renderer> renderer;
   bool loadingWhenShot = false;  // a scene load was in flight when the last shot was read
 

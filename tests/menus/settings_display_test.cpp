@@ -13,14 +13,14 @@
 #include "platform/core/log.h"
 #include "platform/device/game_paths.h"
 #include "platform/render/screen.h"
+#include "support/temp_folder.h"
 
 namespace {
 class DisplaySettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-display-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = tempFolder.path();
+    ASSERT_FALSE(dir.empty());
     listener = Debug::addListener([this](std::string_view line) { lines.emplace_back(line); });
     Debug::setEcho(false);
     Engine::instance().resetAll();
@@ -29,7 +29,6 @@ class DisplaySettingsTest : public ::testing::Test {
     Debug::setEcho(true);
     Debug::removeListener(listener);
     Engine::instance().resetAll();
-    std::filesystem::remove_all(dir);
   }
   void write(const std::string& content) { std::ofstream(dir / DisplaySettings::FILE_NAME) << content; }
   int loggedCount(std::string_view part) const {
@@ -38,6 +37,7 @@ class DisplaySettingsTest : public ::testing::Test {
     return n;
   }
   std::filesystem::path dir;
+  TempFolder tempFolder{"circuitsix-display"};
   int listener = 0;
   std::vector<std::string> lines;
 };

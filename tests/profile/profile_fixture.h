@@ -14,13 +14,13 @@
 #include "profile/data_encryption.h"
 #include "profile/profile_manager.h"
 #include "profile/quality_levels.h"
+#include "support/temp_folder.h"
 
 class ProfileFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-profile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = tempFolder.path();
+    ASSERT_FALSE(dir.empty());
     Engine::instance().resetAll();
     QualityLevels::use(&quality);
     ASSERT_TRUE(PlayerPrefs::open(dir));
@@ -31,7 +31,6 @@ class ProfileFixture : public ::testing::Test {
     Debug::setEcho(true);
     Debug::removeListener(listener);
     Engine::instance().resetAll();
-    std::filesystem::remove_all(dir);
   }
   // Unsaved values are lost, as when the process ends.
   void restart() {
@@ -53,6 +52,7 @@ class ProfileFixture : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+  TempFolder tempFolder{"circuitsix-profile"};
   HeadlessQualityLevels quality;
   int listener = 0;
   std::vector<std::string> logLines;

@@ -29,6 +29,7 @@
 #include "profile/profile_manager.h"
 #include "race/game.h"
 #include "race/game_data.h"
+#include "support/temp_folder.h"
 #include "vehicles/car_data.h"
 #include "vehicles/car_layout.h"
 #include "vehicles/light_blast_controller.h"
@@ -38,9 +39,8 @@
 class VehicleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-vehicles-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = tempFolder.path();
+    ASSERT_FALSE(dir.empty());
     Debug::setEcho(false);
     Engine::instance().resetAll();
     Random::seed(7);
@@ -51,7 +51,6 @@ class VehicleTest : public ::testing::Test {
   }
   void TearDown() override {
     Engine::instance().resetAll();
-    std::filesystem::remove_all(dir);
   }
 
   static Scene& scene() { return Engine::instance().scene(); }
@@ -153,5 +152,6 @@ class VehicleTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+  TempFolder tempFolder{"circuitsix-vehicles"};
   InputFrame input;
 };

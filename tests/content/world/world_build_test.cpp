@@ -22,6 +22,7 @@
 #include "race/map.h"
 #include "race/path.h"
 #include "race/path_changing_controller.h"
+#include "support/temp_folder.h"
 #include "vehicles/camera_controller.h"
 #include "vehicles/car_data.h"
 #include "vehicles/sound_manager.h"
@@ -182,9 +183,8 @@ class BrokenDataTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "circuitsix-world-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = tempFolder.path();
+    ASSERT_FALSE(dir.empty());
     std::filesystem::create_directories(dir / "maps");
     std::ofstream(dir / "maps" / "tokyo.json") << "{\"name\": \"tokyo\", \"roads\": [";  // cut short
     std::ofstream(dir / "cars.json") << "{\"cars\": {}}";
@@ -194,7 +194,6 @@ class BrokenDataTest : public WorldTest {
   void TearDown() override {
     Debug::removeListener(listener);
     WorldData::setAssetsDirectory(CIRCUITSIX_ASSETS_DIR);
-    std::filesystem::remove_all(dir);
     WorldTest::TearDown();
   }
   bool logged(std::string_view part) const {
@@ -203,6 +202,7 @@ class BrokenDataTest : public WorldTest {
     return false;
   }
   std::filesystem::path dir;
+  TempFolder tempFolder{"circuitsix-world"};
   int listener = 0;
   std::vector<std::string> lines;
 };

@@ -21,36 +21,10 @@
 #include "content/world/car_paints.h"
 #include "vehicles/camera_controller.h"
 #include "vehicles/car_data.h"
+#include "support/gl_context.h"
 #include "world_fixture.h"
 
 namespace {
-
-class GlContext {
- public:
-  static bool ready() { return instance().context_ != nullptr; }
-
- private:
-  GlContext() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow("world", 0, 0, 320, 240, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-  }
-  ~GlContext() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  static GlContext& instance() {
-    static GlContext c;
-    return c;
-  }
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-};
 
 constexpr int WIDTH = 800, HEIGHT = 480;
 

@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/image_source.h"
+#include "support/gl_context.h"
 
 // A picture of solid colours: the left part one colour, the rest another, uploaded on first use.
 class TwoColourImage : public ImageSource {
@@ -93,22 +94,12 @@ class GlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::instance().resetAll();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    window_ = SDL_CreateWindow("gui test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-    ASSERT_TRUE(Gui::initWindowed(window_, context_));
+    ASSERT_TRUE(GlContext::ready(64, 64)) << SDL_GetError();
+    ASSERT_TRUE(Gui::initWindowed(GlContext::window(), GlContext::context()));
   }
   void TearDown() override {
     releaseTarget();
     Engine::instance().resetAll();  // the GUI backend goes while its context is there
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
   }
 
   // Draws one GUI frame of w x h pixels over black and reads it back.
@@ -157,8 +148,6 @@ class GlWindowTest : public ::testing::Test {
     fbo_ = colour_ = 0;
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
   GLuint fbo_ = 0, colour_ = 0;
   int w_ = 0, h_ = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// A hidden SDL window with a GL 3.3 core context for the whole test program, and a fresh
-// engine scene plus renderer per test. Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.
-#include <SDL.h>
+// The test program's GL context (support/gl_context.h), and a fresh engine scene plus
+// renderer per test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,34 +14,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
-
-class GlContext {
- public:
-  static bool ready() { return instance().context_ != nullptr; }
-
- private:
-  GlContext() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow("render test", 0, 0, 320, 240, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-  }
-  ~GlContext() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  static GlContext& instance() {
-    static GlContext c;
-    return c;
-  }
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-};
+#include "support/gl_context.h"
 
 class GlSceneTest : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "platform/store/data_directory_lock.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/preference_store.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -27,15 +28,11 @@ namespace fs = std::filesystem;
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "circuitsix-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = tempFolder.path();
+    ASSERT_FALSE(dir.empty());
     listener = Debug::addListener([this](std::string_view line) { logLines.emplace_back(line); });
   }
-  void TearDown() override {
-    Debug::removeListener(listener);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { Debug::removeListener(listener); }
   fs::path file() const { return dir / PreferenceStore::FILE_NAME; }
   bool logged(std::string_view part) const {
     for (const auto& line : logLines)
@@ -101,6 +98,7 @@ class PreferenceStoreTest : public ::testing::Test {
   }
 
   fs::path dir;
+  TempFolder tempFolder{"circuitsix-store"};
   int listener = 0;
   std::vector<std::string> logLines;
 };
