@@ -81,6 +81,103 @@ bool isIdentity(const Matrix4x4& m) {
 
 }  // namespace
 
+// [SECTION] The sun's shadow map
+
+namespace {
+constexpr int kShadowMapSize = 1024;   // texels a side
+constexpr float kShadowReach = 60.0f;  // half the side of the square it covers, world units
+constexpr float kShadowAhead = 40.0f;  // the square's centre ahead of the camera
+constexpr float kShadowDepth = 500.0f; // along the sun's rays
+}  // namespace
+
+void Renderer::GlBackend::freeShadowMap() {
+  if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+  if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+  shadowFramebuffer = shadowTexture = 0;
+}
+
+bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
+  const RenderSettings& look = RenderSettings::of(*view.scene);
+  const Vector3 rays = look.sunDirection.normalized();
+  // A sun at the horizon or under it casts nothing worth the pass.
+  if (!QualitySettings::current().shadowMap || look.sunIntensity <= 0 || rays.y > -0.1f || !litShadowed.id ||
+      !depth.id)
+    return false;
+  if (!shadowFramebuffer) {
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      freeShadowMap();
+      litShadowed.id = 0;  // never again this run
+      return false;
+    }
+  }
+
+  // The square ahead of the camera, moved in whole texels so shadow edges do not crawl.
+  Vector3 ahead{view.forward.x, 0, view.forward.z};
+  Vector3 centre = view.position + (ahead.sqrMagnitude() > 1e-6f ? ahead.normalized() * kShadowAhead : Vector3::zero());
+  const float texel = 2.0f * kShadowReach / kShadowMapSize;
+  centre = {std::round(centre.x / texel) * texel, std::round(centre.y / texel) * texel, std::round(centre.z / texel) * texel};
+  const Vector3 up = std::fabs(rays.y) > 0.99f ? Vector3{0, 0, 1} : Vector3::up();
+  const Vector3 eye = centre - rays * (kShadowDepth * 0.5f);
+  const Matrix4x4 lightView = Matrix4x4::TRS(eye, Quaternion::lookRotation(rays, up), Vector3::one()).inverse();
+  Matrix4x4 ortho;  // light space looks along +z; depth 0..kShadowDepth maps to -1..1
+  ortho.at(0, 0) = ortho.at(1, 1) = 1.0f / kShadowReach;
+  ortho.at(2, 2) = 2.0f / kShadowDepth;
+  ortho.at(2, 3) = -1.0f;
+  shadowViewProj = ortho * lightView;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Walls are open boxes and flat quads: both faces cast, pushed back against acne.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glUseProgram(depth.id);
+  setMatrix(depth.viewProj, shadowViewProj);
+  const auto planes = frustumPlanes(shadowViewProj);
+  const unsigned mask = view.camera->cullingMask;
+  for (MeshRenderer* r : view.scene->findComponents<MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh || !r->material || r->material->blend != Material::Blend::Opaque) continue;
+    if (!((mask >> r->gameObject().layer()) & 1u)) continue;
+    const MeshRenderer::Sphere s = r->worldBounds();
+    if (!sphereVisible(planes, s.center, s.radius) || !gl_resources::prepareMesh(*r->mesh)) continue;
+    setMatrix(depth.model, r->drawMatrix());
+    const Mesh::GpuBuffers& gpu = r->mesh->gpuBuffers();
+    glBindVertexArray(gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (stats) {
+      ++stats->drawCalls;
+      stats->triangles += gpu.indexCount / 3;
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  return true;
+}
+
+// [SECTION] Surfaces
+
 void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
   opaqueItems.clear();
   transparentItems.clear();
@@ -126,18 +223,26 @@ void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
 
 void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) {
   const std::vector<DrawItem>& items = transparent ? transparentItems : opaqueItems;
-  if (items.empty() || !lit.id) return;
+  const gl_shaders::LitProgram& program = shadowed ? litShadowed : lit;
+  if (items.empty() || !program.id) return;
   const RenderSettings& look = RenderSettings::of(*view.scene);
 
-  glUseProgram(lit.id);
-  setMatrix(lit.viewProj, view.viewProj);
+  glUseProgram(program.id);
+  setMatrix(program.viewProj, view.viewProj);
   Vector3 toSun = (-look.sunDirection).normalized();
-  glUniform3f(lit.lightDir, toSun.x, toSun.y, toSun.z);
+  glUniform3f(program.lightDir, toSun.x, toSun.y, toSun.z);
   float si = std::max(look.sunIntensity, 0.0f);
-  glUniform3f(lit.lightColor, look.sunColor.r * si, look.sunColor.g * si, look.sunColor.b * si);
-  glUniform3f(lit.ambient, look.ambientLight.r, look.ambientLight.g, look.ambientLight.b);
-  glUniform3f(lit.cameraPos, view.position.x, view.position.y, view.position.z);
-  glUniform1i(lit.texture, 0);
+  glUniform3f(program.lightColor, look.sunColor.r * si, look.sunColor.g * si, look.sunColor.b * si);
+  glUniform3f(program.ambient, look.ambientLight.r, look.ambientLight.g, look.ambientLight.b);
+  glUniform3f(program.cameraPos, view.position.x, view.position.y, view.position.z);
+  glUniform1i(program.texture, 0);
+  if (shadowed) {
+    setMatrix(program.shadowViewProj, shadowViewProj);
+    glUniform1i(program.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -175,33 +280,33 @@ void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) 
             glDepthMask(GL_FALSE);
             break;
         }
-        glUniform1f(lit.unlit, m.unlit ? 1.0f : 0.0f);
+        glUniform1f(program.unlit, m.unlit ? 1.0f : 0.0f);
         if (m.fog)
-          glUniform4fv(lit.fog, 1, view.fog);
+          glUniform4fv(program.fog, 1, view.fog);
         else
-          glUniform4f(lit.fog, 0, 0, 0, 0);
+          glUniform4f(program.fog, 0, 0, 0, 0);
         // Added light fades to nothing in the fog rather than to the fog's colour.
         Color fc = m.blend == Material::Blend::Additive ? Color::black() : view.fogColor;
-        glUniform3f(lit.fogColor, fc.r, fc.g, fc.b);
+        glUniform3f(program.fogColor, fc.r, fc.g, fc.b);
       }
       current = &m;
       Color c = m.color(), e = m.emission();
-      glUniform4f(lit.color, c.r, c.g, c.b, c.a);
-      glUniform3f(lit.emission, e.r, e.g, e.b);
-      glUniform1f(lit.specular, Mathf::clamp01(m.getFloat(Material::kGlossiness)));
+      glUniform4f(program.color, c.r, c.g, c.b, c.a);
+      glUniform3f(program.emission, e.r, e.g, e.b);
+      glUniform1f(program.specular, Mathf::clamp01(m.getFloat(Material::kGlossiness)));
       float timer = m.getFloat(Material::kEnvTimer);
-      glUniform4f(lit.uvTransform, m.textureScale.x, m.textureScale.y,
+      glUniform4f(program.uvTransform, m.textureScale.x, m.textureScale.y,
                   m.textureOffset.x + m.scrollDirection.x * timer, m.textureOffset.y + m.scrollDirection.y * timer);
       if (!m.mainTexture || !gl_resources::bindTexture(*m.mainTexture)) gl_resources::bindTexture(*white);
     }
     if (item.model != currentModel) {
       currentModel = item.model;
-      setMatrix(lit.model, *item.model);
+      setMatrix(program.model, *item.model);
       if (isIdentity(*item.model)) {
         static const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, identity3);
+        glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, identity3);
       } else {
-        setNormalMatrix(lit.normalMatrix, *item.model);
+        setNormalMatrix(program.normalMatrix, *item.model);
       }
     }
     const Mesh::GpuBuffers& gpu = item.mesh->gpuBuffers();
@@ -213,6 +318,11 @@ void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) 
     }
   }
   glBindVertexArray(0);
+  if (shadowed) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);

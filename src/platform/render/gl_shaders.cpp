@@ -46,6 +46,11 @@ out vec4 vColor;
 out vec3 vLight;
 out vec3 vHighlight;
 out float vFog;
+#ifdef SHADOWS
+uniform mat4 uShadowViewProj;
+out vec3 vShadow;   // shadow-map coordinates and depth, 0..1
+out vec3 vSun;      // the sun's share of vLight, which the shadow takes away
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProj * world;
@@ -62,6 +67,11 @@ void main() {
   s *= s; s *= s; s *= s; s *= s;
   vHighlight = uLightColor * (uSpecular * s * step(0.0, dot(n, uLightDir))) * (1.0 - uUnlit);
   vLight = mix(lit, vec3(1.0), uUnlit);
+#ifdef SHADOWS
+  vSun = uLightColor * lambert * (1.0 - uUnlit);
+  vLight -= vSun;
+  vShadow = (uShadowViewProj * world).xyz * 0.5 + 0.5;
+#endif
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor;
   float f = 0.0;
@@ -82,12 +92,37 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
 out vec4 fragColor;
+#ifdef SHADOWS
+in vec3 vShadow;
+in vec3 vSun;
+uniform sampler2DShadow uShadowMap;  // linear compare filtering: four taps for one lookup
+#endif
 void main() {
   vec4 tex = texture(uTexture, vUv);
   vec4 albedo = tex * uColor * vColor;
-  vec3 c = albedo.rgb * vLight + vHighlight + uEmission * tex.rgb * vColor.rgb;
+  vec3 light = vLight;
+  vec3 highlight = vHighlight;
+#ifdef SHADOWS
+  // Outside the map's square there is no shadow.
+  float sunlit = 1.0;
+  if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) sunlit = texture(uShadowMap, vShadow);
+  light += vSun * sunlit;
+  highlight *= sunlit;
+#endif
+  vec3 c = albedo.rgb * light + highlight + uEmission * tex.rgb * vColor.rgb;
   fragColor = vec4(mix(c, uFogColor, vFog), albedo.a);
 }
+)";
+
+// Depth only, for the shadow map.
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* kFullScreenVertex = R"(#version 330 core
@@ -280,9 +315,19 @@ GLuint build(const char* name, const char* vertexSource, const char* fragmentSou
   return p;
 }
 
-LitProgram makeLit() {
+namespace {
+// The source with `#define SHADOWS` after its #version line.
+std::string withShadows(const char* source) {
+  std::string s(source);
+  s.insert(s.find('\n') + 1, "#define SHADOWS\n");
+  return s;
+}
+}  // namespace
+
+LitProgram makeLit(bool shadows) {
   LitProgram p;
-  p.id = build("lit", kLitVertex, kLitFragment);
+  p.id = shadows ? build("lit shadowed", withShadows(kLitVertex).c_str(), withShadows(kLitFragment).c_str())
+                 : build("lit", kLitVertex, kLitFragment);
   auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
   p.viewProj = u("uViewProj");
   p.model = u("uModel");
@@ -299,6 +344,16 @@ LitProgram makeLit() {
   p.fogColor = u("uFogColor");
   p.unlit = u("uUnlit");
   p.specular = u("uSpecular");
+  p.shadowViewProj = u("uShadowViewProj");
+  p.shadowMap = u("uShadowMap");
+  return p;
+}
+
+DepthProgram makeDepth() {
+  DepthProgram p;
+  p.id = build("depth", kDepthVertex, kDepthFragment);
+  p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+  p.model = glGetUniformLocation(p.id, "uModel");
   return p;
 }
 

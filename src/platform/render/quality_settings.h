@@ -16,6 +16,7 @@ class QualitySettings {
     float particleBudget;      // share of each system's live particles drawn (0..1)
     float minimumPixelSize;    // objects smaller than this on screen (pixels) are not drawn
     bool skyClouds = false;    // the cloud layer: a texture lookup on every sky pixel
+    bool shadowMap = false;    // the sun casts shadows: a depth pass and a lookup per lit pixel
   };
 
   static std::vector<std::string> names();

@@ -233,7 +233,9 @@ void GlTarget::free() {
 // [SECTION] Backend
 
 Renderer::GlBackend::GlBackend() {
-  lit = gl_shaders::makeLit();
+  lit = gl_shaders::makeLit(false);
+  litShadowed = gl_shaders::makeLit(true);
+  depth = gl_shaders::makeDepth();
   sky = gl_shaders::makeSky();
   sprite = gl_shaders::makeSprite();
   post = gl_shaders::makePost();
@@ -251,6 +253,7 @@ Renderer::GlBackend::~GlBackend() {
   // The shared textures were uploaded under this context; free them while it is current.
   gl_resources::freeTexture(white->gpuTexture());
   gl_resources::freeTexture(softSpot->gpuTexture());
+  freeShadowMap();
   sceneTarget.free();
   resolveTarget.free();
   glowA.free();
@@ -311,6 +314,8 @@ void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destin
     }
   }
   view.fogColor = look.fogColor;
+
+  shadowed = drawShadowMap(view);
 
   bool effects = false;
   for (ImageEffect* e : camera.gameObject().getComponents<ImageEffect>()) effects = effects || e->isApplied();

@@ -106,6 +106,38 @@ TEST_F(GlRenderTest, SkyShowsTheSunAndItsClouds) {
   EXPECT_LT(half, 0.8f) << "clear gaps between the clouds";
 }
 
+// At Fantastic a box held over the ground shades the ground under it from a high sun; lower
+// levels leave the ground lit, and a sun below the horizon casts nothing.
+TEST_F(GlRenderTest, FantasticSunCastsShadowsOnTheGround) {
+  RenderSettings& look = RenderSettings::of(scene());
+  look.sunDirection = Vector3{0.2f, -1, 0.1f}.normalized();
+  look.sunIntensity = 1;
+  look.ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  GameObject& ground = scene().createObject("Ground");
+  ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::plane(40, 40)),
+                                    std::make_shared<Material>("ground", Color::white()));
+  box({0, 3, 0}, Color(0, 0, 1), {4, 0.5f, 4});
+  // Looking down from the side: the patch under the box, and open ground beside it.
+  Camera& cam = darkCamera({0, 14, -12}, {0, 0, 0});
+  auto underAndBeside = [&] {
+    Picture pic = capture(cam);
+    // The shadow falls a little along the rays, toward the camera's side of the box.
+    const Vector3 under = cam.worldToScreenPoint({1.5f, 0, -1.2f}), beside = cam.worldToScreenPoint({8, 0, 0});
+    auto at = [&](const Vector3& p) { return brightness(pic.getPixel(static_cast<int>(p.x), static_cast<int>(p.y))); };
+    return std::pair{at(under), at(beside)};
+  };
+  QualitySettings::setQualityLevel(1);
+  auto [simpleUnder, simpleBeside] = underAndBeside();
+  EXPECT_NEAR(simpleUnder, simpleBeside, 0.05f) << "Simple draws no shadow map";
+  QualitySettings::setQualityLevel(2);
+  auto [under, beside] = underAndBeside();
+  EXPECT_GT(beside, 0.6f);
+  EXPECT_LT(under, beside - 0.3f) << "the box's shadow";
+  look.sunDirection = Vector3{0.2f, 1, 0.1f}.normalized();
+  auto [nightUnder, nightBeside] = underAndBeside();
+  EXPECT_NEAR(nightUnder, nightBeside, 0.05f) << "a sun under the ground casts nothing";
+}
+
 // The far skyline stands on the horizon, as high as it is set to reach, faded by its haze.
 TEST_F(GlRenderTest, SkylineStandsOnTheHorizon) {
   RenderSettings& look = RenderSettings::of(scene());

@@ -55,7 +55,8 @@ struct Renderer::GlBackend {
   GlBackend();
   ~GlBackend();
 
-  gl_shaders::LitProgram lit;
+  gl_shaders::LitProgram lit, litShadowed;
+  gl_shaders::DepthProgram depth;
   gl_shaders::SkyProgram sky;
   gl_shaders::SpriteProgram sprite;
   gl_shaders::PostPrograms post;
@@ -83,6 +84,11 @@ struct Renderer::GlBackend {
 
   std::vector<DrawItem> opaqueItems, transparentItems;
 
+  // The sun's shadow map (made at first use), and whether this camera's surfaces read it.
+  GLuint shadowFramebuffer = 0, shadowTexture = 0;
+  Matrix4x4 shadowViewProj;
+  bool shadowed = false;
+
   int lastScreenWidth = 800, lastScreenHeight = 480;
   Renderer::FrameStats* stats = nullptr;
 
@@ -90,6 +96,10 @@ struct Renderer::GlBackend {
   void drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height);
 
   // Passes, in gl_scene_pass.cpp / gl_sprites.cpp / gl_effects.cpp.
+  // Draws the sun's view of the opaque surfaces around the camera when the quality asks for
+  // shadows; returns whether it did. Leaves the framebuffer to the caller to bind.
+  bool drawShadowMap(const ViewSetup& view);
+  void freeShadowMap();
   void collectSurfaces(const ViewSetup& view);
   void drawSurfaces(const ViewSetup& view, bool transparent);
   void drawSky(const ViewSetup& view);

@@ -7,11 +7,18 @@ namespace gl_shaders {
 // Links a program from vertex and fragment source; 0 (and a log line) on failure.
 GLuint build(const char* name, const char* vertexSource, const char* fragmentSource);
 
-// Surfaces: lit or unlit, textured, fogged.
+// Surfaces: lit or unlit, textured, fogged; the shadowed kind also darkens what the sun's
+// shadow map says is hidden from it.
 struct LitProgram {
   GLuint id = 0;
   GLint viewProj, model, normalMatrix, uvTransform, color, emission, texture;
   GLint lightDir, lightColor, ambient, cameraPos, fog, fogColor, unlit, specular;
+  GLint shadowViewProj = -1, shadowMap = -1;
+};
+// Depth only: the sun's view of the shadow casters.
+struct DepthProgram {
+  GLuint id = 0;
+  GLint viewProj, model;
 };
 // Sky gradient on a dome around the camera, drawn at the far plane.
 struct SkyProgram {
@@ -36,7 +43,8 @@ struct PostPrograms {
   GLint compositeScene, compositeGlow, compositeTint;
 };
 
-LitProgram makeLit();
+LitProgram makeLit(bool shadows);
+DepthProgram makeDepth();
 SkyProgram makeSky();
 SpriteProgram makeSprite();
 PostPrograms makePost();
