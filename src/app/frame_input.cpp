@@ -30,6 +30,8 @@ PointerFrame pointerFrameFrom(const InputFrame& input) {
 }
 
 void feedUiFocus() {
+  // A screen waiting for a key to bind takes the keys for itself.
+  if (UiFocus::keysCaptured()) return;
   // Every press moves once, even two inside one frame.
   auto presses = [](KeyCode a, KeyCode b) { return Input::keyPresses(a) + Input::keyPresses(b); };
   auto repeat = [](int n, auto&& act) {

@@ -8,11 +8,14 @@
 #include "platform/core/log.h"
 #include "platform/gui/gui_screen.h"
 #include "platform/input/input.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "race/car_manager.h"
 #include "race/game.h"
 #include "race/map.h"
 #include "vehicles/car_data.h"
+#include "vehicles/drive_input.h"
 #include "vehicles/player_car_controller.h"
 
 namespace {
@@ -21,6 +24,8 @@ float heightOf(const std::shared_ptr<ImageSource>& image) { return image ? stati
 const ImageSource* pick(const std::shared_ptr<ImageSource>& wanted, const std::shared_ptr<ImageSource>& fallback) {
   return wanted ? wanted.get() : fallback.get();
 }
+
+const EngineReset resetTouchButtons{[] { PlayMenu::touchButtonsHidden = false; }};
 
 Rect respawnBound(const MenuRenderer& menu) {
   const int w = static_cast<int>(widthOf(menu.respawnUp));
@@ -112,24 +117,51 @@ int PlayMenu::headingIndex(float worldX, float worldZ) {
   return ((step % MenuRenderer::HEADINGS) + MenuRenderer::HEADINGS) % MenuRenderer::HEADINGS;
 }
 
+void PlayMenu::followControls() {
+  // Once a frame, however many GUI passes draw it.
+  if (controlsFrame == Time::frameCount()) return;
+  controlsFrame = Time::frameCount();
+  bool touched = Input::getMouseButtonDown(0);
+  for (int i = 0; i < Input::touchCount(); ++i) touched = touched || Input::getTouch(i).phase == TouchPhase::Began;
+  if (touched)
+    touchButtonsHidden = false;
+  else if (DriveInput::anyDrivingKeyPressed() || std::fabs(Input::current().leftStickX) > 0.5f)
+    touchButtonsHidden = true;
+  respawnKeyPressed = DriveInput::respawnPressed();
+}
+
 void PlayMenu::drawControlButton() {
+  followControls();
   pauseButton.draw();
-  const bool braking = carManager && carManager->isBrake;
-  HudDraw::texture(brakePos, braking ? pick(menuRenderer.brakeDown, menuRenderer.brakeUp) : menuRenderer.brakeUp.get());
   CarData* car = playerCarData();
-  const bool burning = car && car->IsNitroUsing();
-  HudDraw::texture(nitroPos, burning ? pick(menuRenderer.nitroDown, menuRenderer.nitroUp) : menuRenderer.nitroUp.get());
+  if (!touchButtonsHidden) {
+    const bool braking = carManager && carManager->isBrake;
+    HudDraw::texture(brakePos,
+                     braking ? pick(menuRenderer.brakeDown, menuRenderer.brakeUp) : menuRenderer.brakeUp.get());
+    const bool burning = car && car->IsNitroUsing();
+    HudDraw::texture(nitroPos,
+                     burning ? pick(menuRenderer.nitroDown, menuRenderer.nitroUp) : menuRenderer.nitroUp.get());
+  }
 
   GameObject* playerCar = carManager ? carManager->playerCar() : nullptr;
   if (playerCar && playerCar->transform().position().y < FALL_HEIGHT) carManager->respawnPlayerCar();
 
   const PlayerCarController* controller = playerController();
+  bool offerRespawn = false;
   if ((controller && (controller->isStuck || controller->isLost())) || menuRenderer.IsWrongWay()) {
-    respawnButton.draw();
+    offerRespawn = true;
   } else if (playerCar && Vector3::dot(playerCar->transform().up(), Vector3::up()) < 0) {
     // Upside down: held still until the player respawns it.
     if (auto* body = playerCar->getComponent<Rigidbody>()) body->setVelocity(Vector3::zero());
+    offerRespawn = true;
+  }
+  if (offerRespawn) {
     respawnButton.draw();
+    // The respawn key does what the button offers, once.
+    if (respawnKeyPressed) {
+      respawnKeyPressed = false;
+      onRespawnClick();
+    }
   }
 
   if (Game::GameState() != GAME_STATE::RUNNING) return;

@@ -17,6 +17,9 @@ class PlayMenu : public BaseMenu {
   static constexpr float FALL_HEIGHT = -50.0f;
   static constexpr float MARKER_SIZE = 4.0f;
   static constexpr float PLAYER_ARROW_SIZE = 14.0f;  // reference units, centred on the marker
+  // The brake and nitro pictures stand aside while the player drives with keys or a pad, and
+  // come back at the first touch (or click); kept for the run, so the next race starts so too.
+  static inline bool touchButtonsHidden = false;
 
   // Needs the race controller's car manager and map; either missing leaves the panel drawing
   // with nothing to command.
@@ -52,4 +55,8 @@ class PlayMenu : public BaseMenu {
   PlayerCarController* playerController() const;
   void press(const Vector2& reference);
   void release();
+  // Reads this frame's keys and touches for the touch buttons and the respawn key.
+  void followControls();
+  int controlsFrame = -1;
+  bool respawnKeyPressed = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
+#include "vehicles/control_bindings.h"
 
 namespace MenuFocus {
 bool backReleased() { return Input::getKeyUp(KeyCode::Escape) || Input::getKeyUp(KeyCode::JoystickB); }
@@ -16,8 +17,11 @@ bool takeBack() {
 }
 
 bool takeBackOrPause() {
-  const bool back = takeBack(), p = Input::takeKeyUp(KeyCode::P), start = Input::takeKeyUp(KeyCode::JoystickStart);
-  return back || p || start;
+  const ControlBindings& keys = ControlBindings::current();
+  const bool back = takeBack();
+  const bool key = Input::takeKeyUp(keys.key(DriveAction::Pause, BindingColumn::Keyboard));
+  const bool pad = Input::takeKeyUp(keys.key(DriveAction::Pause, BindingColumn::Controller));
+  return back || key || pad;
 }
 
 bool isOpen(const GameObject* window) { return window && window->activeInHierarchy(); }

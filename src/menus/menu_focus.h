@@ -9,7 +9,7 @@ namespace MenuFocus {
 bool backReleased();
 // backReleased, and the release is used up: nothing else this frame sees it.
 bool takeBack();
-// Back or a pause key (P, the pad's Start) released this frame, used up.
+// Back or the bound pause key or button (P, the pad's Start) released this frame, used up.
 bool takeBackOrPause();
 // Whether the window is shown: back closes it before it leaves the screen.
 bool isOpen(const GameObject* window);

@@ -65,6 +65,7 @@ void SettingScript::start() {
 }
 
 void SettingScript::update() {
+  if (MenuFocus::isOpen(ControlsWindow)) return;  // the controls panel answers the back key
   if (MenuFocus::takeBack()) Close();
 }
 

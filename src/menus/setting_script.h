@@ -19,6 +19,7 @@ class SettingScript : public Component {
  public:
   // Scene references, set by the scene builder; any may be absent.
   GameObject* LoadingWindow = nullptr;
+  GameObject* ControlsWindow = nullptr;  // back closes it before it leaves the screen
   Toggle* vibrateOn = nullptr;
   Toggle* lowQ = nullptr;
   Toggle* mediumQ = nullptr;

@@ -28,8 +28,9 @@ std::string keyOf(const std::string& line) {
 
 std::filesystem::path directory() { return GamePaths::configDirectory(); }
 
-std::optional<std::vector<Entry>> read(const std::filesystem::path& folder) {
-  const std::filesystem::path path = folder / FILE_NAME;
+std::optional<std::vector<Entry>> read(const std::filesystem::path& folder, const char* fileName, int* skippedLines) {
+  int skipped = 0;
+  const std::filesystem::path path = folder / fileName;
   std::ifstream in(path);
   if (!in) return std::nullopt;
   std::vector<Entry> out;
@@ -41,6 +42,7 @@ std::optional<std::vector<Entry>> read(const std::filesystem::path& folder) {
     if (line.size() > MAX_LINE_LENGTH) {
       Debug::log(path.string() + " line " + std::to_string(number) + ": " + std::to_string(line.size()) +
                  " characters starting '" + line.substr(0, EXCERPT_LENGTH) + "...', skipped");
+      skipped++;
       continue;
     }
     const std::string t = trim(line);
@@ -48,10 +50,12 @@ std::optional<std::vector<Entry>> read(const std::filesystem::path& folder) {
     const auto eq = t.find('=');
     if (eq == std::string::npos) {
       Debug::log(path.string() + " line " + std::to_string(number) + ": no '=', keeping the default");
+      skipped++;
       continue;
     }
     out.push_back({number, trim(t.substr(0, eq)), trim(t.substr(eq + 1))});
   }
+  if (skippedLines) *skippedLines = skipped;
   return out;
 }
 
@@ -63,8 +67,8 @@ std::optional<std::string> value(const std::vector<Entry>& entries, const std::s
 }
 
 bool write(const std::filesystem::path& folder, const std::vector<std::pair<std::string, std::string>>& values,
-           const std::string& commentForNewFile) {
-  const std::filesystem::path path = folder / FILE_NAME;
+           const std::string& commentForNewFile, const char* fileName) {
+  const std::filesystem::path path = folder / fileName;
   std::vector<std::string> lines;
   {
     std::ifstream in(path);

@@ -17,6 +17,7 @@
 #include "race/path.h"
 #include "race/path_changing_controller.h"
 #include "vehicles/car_data.h"
+#include "vehicles/control_bindings.h"
 
 namespace {
 constexpr float kRadToDeg = 57.2957795f;
@@ -374,8 +375,10 @@ void Autopilot::update() {
 void Autopilot::write() {
   InputFrame& overlay = Input::overlay();
   overlay.leftStickX = axis_;
-  overlay.key(KeyCode::DownArrow) = brake_;
-  overlay.key(KeyCode::Space) = nitro_;
+  // The player's own brake and nitro keys: the same path a player's presses take.
+  const ControlBindings& keys = ControlBindings::current();
+  overlay.key(keys.key(DriveAction::Brake, BindingColumn::Keyboard)) = brake_;
+  overlay.key(keys.key(DriveAction::Nitro, BindingColumn::Keyboard)) = nitro_;
 }
 
 void Autopilot::release() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/screens/career_screens.h"
+#include "platform/input/key_names.h"
 #include "platform/ui/messages.h"
 #include "race/game_data.h"
 #include "result_fixture.h"
@@ -41,9 +42,10 @@ class MessageCatalogueTest : public ResultTest {
     }
     return "";
   }
-  // Texts that are names, not words: the cars', the game's, window sizes.
+  // Texts that are names, not words: the cars', the game's, window sizes, keys and buttons.
   static bool isName(const std::string& text) {
     if (text == "CIRCUIT SIX" || std::regex_match(text, std::regex("[0-9]+ x [0-9]+"))) return true;
+    if (keyNamed(text) != KeyCode::None) return true;
     for (int car = 0; car < GameData::CAR_COUNT; ++car)
       if (text == GameData::getCarName(car)) return true;
     return false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "race/car_manager.h"
+#include "vehicles/control_bindings.h"
 #include "vehicle_fixture.h"
 
 class DriveKeys : public VehicleTest {
@@ -24,7 +25,7 @@ TEST_F(DriveKeys, SteeringComesFromKeysStickOrTilt) {
     KeyCode key;
     float stick, tilt, axis;
   } cases[] = {
-      {KeyCode::RightArrow, 0, 0, 1},  {KeyCode::A, 0, 0, -1},    {KeyCode::D, 0, 0, 1},
+      {KeyCode::RightArrow, 0, 0, 1},  {KeyCode::LeftArrow, 0, 0, -1},  {KeyCode::JoystickDpadRight, 0, 0, 1},
       {KeyCode::None, -0.6f, 0, -0.6f}, {KeyCode::None, 0, 0.3f, 0.3f},
       {KeyCode::LeftArrow, 0, 0.3f, -1},  // a key wins over the tilt
       {KeyCode::None, 0, 0, 0},
@@ -78,7 +79,7 @@ TEST_F(DriveKeys, SensitivitySetsTheTiltDeadZone) {
 }
 
 TEST_F(DriveKeys, BrakeKeysHoldTheBrakeLikeTheTouchButton) {
-  for (KeyCode key : {KeyCode::DownArrow, KeyCode::S, KeyCode::JoystickLeftTrigger}) {
+  for (KeyCode key : {KeyCode::DownArrow, KeyCode::JoystickLeftTrigger}) {
     SCOPED_TRACE(static_cast<int>(key));
     car->setNitroBar(50);
     car->activateNitro(true);
@@ -98,7 +99,7 @@ TEST_F(DriveKeys, BrakeKeysHoldTheBrakeLikeTheTouchButton) {
 }
 
 TEST_F(DriveKeys, NitroKeysFireNitroOnPress) {
-  for (KeyCode key : {KeyCode::Space, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::JoystickA}) {
+  for (KeyCode key : {KeyCode::Space, KeyCode::JoystickA}) {
     SCOPED_TRACE(static_cast<int>(key));
     car->activateNitro(false);
     car->setNitroBar(50);
@@ -113,6 +114,30 @@ TEST_F(DriveKeys, NitroKeysFireNitroOnPress) {
     frames(1);
     EXPECT_FLOAT_EQ(car->Torque(), car->InitialMaxTorque() * CarData::NITRO_BOOST);
   }
+}
+
+TEST_F(DriveKeys, RebindingMovesACommandToItsNewKeyAndLeavesTheOtherColumn) {
+  ControlBindings& keys = ControlBindings::current();
+  ASSERT_TRUE(keys.bind(DriveAction::SteerLeft, BindingColumn::Keyboard, KeyCode::A));
+  ASSERT_TRUE(keys.bind(DriveAction::Brake, BindingColumn::Keyboard, KeyCode::S));
+  const struct {
+    KeyCode key;
+    float axis;
+    bool brake;
+  } cases[] = {
+      {KeyCode::A, -1, false},         {KeyCode::LeftArrow, 0, false},  // the old key is free
+      {KeyCode::JoystickDpadLeft, -1, false},                          // the pad's is untouched
+      {KeyCode::S, 0, true},           {KeyCode::DownArrow, 0, false},
+  };
+  for (const auto& c : cases) {
+    input = InputFrame{};
+    frames(10);
+    input.key(c.key) = true;
+    frames(15);
+    EXPECT_FLOAT_EQ(car->Axis(), c.axis) << static_cast<int>(c.key);
+    EXPECT_EQ(car->IsBrake(), c.brake) << static_cast<int>(c.key);
+  }
+  keys = ControlBindings{};
 }
 
 TEST_F(DriveKeys, TheAutopilotsOverlayDrivesToo) {
@@ -130,10 +155,10 @@ TEST_F(DriveKeys, BrakeKeysSetTheCarManagersBrakeFlag) {
   Game game;  // stands in for the scene's race controller
   game.carManager = std::make_unique<CarManager>(&game, std::vector<GameObject*>{&car->gameObject()});
   player(*car).game = &game;
-  input.key(KeyCode::S) = true;
+  input.key(KeyCode::DownArrow) = true;
   frames(1);
   EXPECT_TRUE(game.carManager->isBrake);
-  input.key(KeyCode::S) = false;
+  input.key(KeyCode::DownArrow) = false;
   frames(1);
   EXPECT_FALSE(game.carManager->isBrake);
   player(*car).game = nullptr;

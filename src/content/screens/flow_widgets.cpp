@@ -4,6 +4,7 @@
 
 #include "content/world/sound_clips.h"
 #include "content/world/world_textures.h"
+#include "menus/control_bindings_file.h"
 #include "menus/language.h"
 #include "menus/loading_screen.h"
 #include "menus/sound_settings.h"
@@ -52,6 +53,7 @@ ScreenBuilder::ScreenBuilder(Scene& scene, const std::string& canvasName, int so
   // The first screen of a run already speaks the player's language and has its volume.
   Language::applySaved();
   SoundSettings::applySaved();
+  ControlBindingsFile::applySaved();
   if (!scene.findComponent<MuteKey>()) scene.createObject("MuteKey").addComponent<MuteKey>();
 }
 

@@ -2,9 +2,11 @@
 // right, Close at the top right and the back button at the bottom.
 #include <string>
 
+#include "content/screens/controls_panel.h"
 #include "content/screens/flow_screens.h"
 #include "content/screens/flow_widgets.h"
 #include "menus/language.h"
+#include "menus/controls_menu.h"
 #include "menus/loading_screen.h"
 #include "menus/setting_script.h"
 #include "menus/settings_display.h"
@@ -126,8 +128,14 @@ void buildSettingScene(Scene& scene) {
     if (on) screen.SetLanguage(true);
   };
 
-  Button& back = ui.button("BACK", {330, 434, 140, 40}, "buttonSmall", close, "BACK", "BACK", 20);
+  Button& back = ui.button("BACK", {250, 434, 140, 40}, "buttonSmall", close, "BACK", "BACK", 20);
   screen.backText = back.gameObject().getComponentInChildren<Text>();
+  ControlsMenu* controls = nullptr;
+  Button& openControls = ui.button(
+      "CONTROLS", {410, 434, 140, 40}, "buttonSmall", [](const std::string&) {}, "CONTROLS", "CONTROLS", 20);
+  controls = &addControlsPanel(ui, &openControls);
+  openControls.onClick = [controls] { controls->Open(); };
+  screen.ControlsWindow = &controls->gameObject();
 
   screen.LoadingWindow = &addLoadingPanel(scene).gameObject();
   screen.audioSource = &ui.music("menuMusic");

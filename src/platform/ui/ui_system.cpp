@@ -356,4 +356,8 @@ Selectable* focused() {
   UiSystem* s = Engine::instance().scene().findSystem<UiSystem>();
   return s ? s->focused() : nullptr;
 }
+bool keysCaptured() {
+  UiSystem* s = Engine::instance().scene().findSystem<UiSystem>();
+  return s && s->keysCaptured();
+}
 }  // namespace UiFocus

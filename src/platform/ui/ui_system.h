@@ -53,6 +53,9 @@ class UiSystem : public SceneSystem {
   bool navigate(UiNavigation direction);
   // Presses the focused control; false when none can be.
   bool submit();
+  // While a screen waits for a key to bind, the keys do not move or press the focus.
+  void captureKeys(bool captured) { keysCaptured_ = captured; }
+  bool keysCaptured() const { return keysCaptured_; }
 
  private:
   std::vector<UiNode> build() const;
@@ -74,6 +77,7 @@ class UiSystem : public SceneSystem {
   std::map<int, Selectable*> presses_;  // pointer id -> the control it went down on
   Selectable* focus_ = nullptr;
   bool focusVisible_ = false;
+  bool keysCaptured_ = false;
   unsigned drawnSerial_ = 0;
   unsigned pointerSerial_ = 0;
 };
@@ -83,4 +87,5 @@ namespace UiFocus {
 bool navigate(UiNavigation direction);
 bool submit();
 Selectable* focused();
+bool keysCaptured();
 }  // namespace UiFocus
