@@ -74,6 +74,17 @@ void setNormalMatrix(GLint location, const Matrix4x4& model) {
   glUniformMatrix3fv(location, 1, GL_FALSE, n);
 }
 
+// One prepared mesh with whatever program and state are set, counted in the frame's figures.
+void drawMesh(const Mesh& mesh, Renderer::FrameStats* stats) {
+  const Mesh::GpuBuffers& gpu = mesh.gpuBuffers();
+  glBindVertexArray(gpu.vertexArray);
+  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  if (stats) {
+    ++stats->drawCalls;
+    stats->triangles += gpu.indexCount / 3;
+  }
+}
+
 bool isIdentity(const Matrix4x4& m) {
   static const Matrix4x4 identity;
   return std::equal(std::begin(m.m), std::end(m.m), std::begin(identity.m));
@@ -162,13 +173,7 @@ bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
     const MeshRenderer::Sphere s = r->worldBounds();
     if (!sphereVisible(planes, s.center, s.radius) || !gl_resources::prepareMesh(*r->mesh)) continue;
     setMatrix(depth.model, r->drawMatrix());
-    const Mesh::GpuBuffers& gpu = r->mesh->gpuBuffers();
-    glBindVertexArray(gpu.vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    if (stats) {
-      ++stats->drawCalls;
-      stats->triangles += gpu.indexCount / 3;
-    }
+    drawMesh(*r->mesh, stats);
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -309,13 +314,7 @@ void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) 
         setNormalMatrix(program.normalMatrix, *item.model);
       }
     }
-    const Mesh::GpuBuffers& gpu = item.mesh->gpuBuffers();
-    glBindVertexArray(gpu.vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    if (stats) {
-      ++stats->drawCalls;
-      stats->triangles += gpu.indexCount / 3;
-    }
+    drawMesh(*item.mesh, stats);
   }
   glBindVertexArray(0);
   if (shadowed) {
