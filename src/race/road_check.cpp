@@ -28,6 +28,10 @@ Vector3 nearestPathPoint(const Vector3& p, const std::vector<Path*>& paths) {
     for (size_t i = 0; i < list.size(); ++i) {
       const Vector3& a = list[i].waypointPos;
       const Vector3& b = list[i + 1 < list.size() ? i + 1 : 0].waypointPos;
+      // No point of the segment is nearer than its box: most segments end here.
+      const float boxX = std::max({std::min(a.x, b.x) - p.x, p.x - std::max(a.x, b.x), 0.0f});
+      const float boxZ = std::max({std::min(a.z, b.z) - p.z, p.z - std::max(a.z, b.z), 0.0f});
+      if (boxX * boxX + boxZ * boxZ >= bestDistance) continue;
       const Vector3 ab = flat(b - a);
       const float len2 = ab.sqrMagnitude();
       const float k = len2 > 0 ? std::clamp(Vector3::dot(flat(p - a), ab) / len2, 0.0f, 1.0f) : 0.0f;
