@@ -10,17 +10,12 @@
 
 std::optional<CarBox> CarBox::of(GameObject& car) {
   Vector3 lo, hi;
-  if (auto* hull = car.getComponent<ConvexHullCollider>(); hull && !hull->points().empty()) {
-    lo = hi = hull->points().front();
-    for (const Vector3& p : hull->points()) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-  } else if (auto* box = car.getComponent<BoxCollider>()) {
+  const auto* hull = car.getComponent<ConvexHullCollider>();
+  if (!hull || !hull->localBounds(lo, hi)) {
+    const auto* box = car.getComponent<BoxCollider>();
+    if (!box) return std::nullopt;
     lo = box->center() - box->size() * 0.5f;
     hi = box->center() + box->size() * 0.5f;
-  } else {
-    return std::nullopt;
   }
   const Transform& t = car.transform();
   return CarBox{t.transformPoint((lo + hi) * 0.5f), t.right(), t.up(), t.forward(), (hi - lo) * 0.5f};

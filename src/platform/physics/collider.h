@@ -83,10 +83,19 @@ class ConvexHullCollider : public Collider {
   ConvexHullCollider() = default;
   explicit ConvexHullCollider(std::vector<Vector3> points) : points_(std::move(points)) {}
   const std::vector<Vector3>& points() const { return points_; }
-  void setPoints(std::vector<Vector3> points) { points_ = std::move(points); shapeChanged(); }
+  void setPoints(std::vector<Vector3> points) {
+    points_ = std::move(points);
+    boundsKnown_ = false;
+    shapeChanged();
+  }
+  // Corners of the box around the points, in the object's space; false with no points.
+  // Worked out once per set of points: cars ask for it several times a frame.
+  bool localBounds(Vector3& lo, Vector3& hi) const;
 
  private:
   std::vector<Vector3> points_;
+  mutable bool boundsKnown_ = false;
+  mutable Vector3 lo_, hi_;
 };
 
 // A triangle mesh (the road, the barriers): local vertices and three indices per triangle.

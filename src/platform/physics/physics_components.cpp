@@ -77,6 +77,21 @@ Vector3 Collider::boundsMax() const {
   return colliderAabb(record_, lo, hi) ? fromBt(hi) : transform().position();
 }
 
+bool ConvexHullCollider::localBounds(Vector3& lo, Vector3& hi) const {
+  if (points_.empty()) return false;
+  if (!boundsKnown_) {
+    lo_ = hi_ = points_.front();
+    for (const Vector3& p : points_) {
+      lo_ = {std::min(lo_.x, p.x), std::min(lo_.y, p.y), std::min(lo_.z, p.z)};
+      hi_ = {std::max(hi_.x, p.x), std::max(hi_.y, p.y), std::max(hi_.z, p.z)};
+    }
+    boundsKnown_ = true;
+  }
+  lo = lo_;
+  hi = hi_;
+  return true;
+}
+
 void Collider::onEnable() { worldOf(*this).addCollider(*this); }
 void Collider::onDisable() {
   if (PhysicsWorld* w = existingWorldOf(*this)) w->removeCollider(*this);

@@ -215,6 +215,20 @@ TEST_F(ContactsTest, RaycastMaskSkipsLayersNotBodiesWithOneChildOnThem) {
   EXPECT_FALSE(Physics::raycast(Vector3(0, 20, 0), Vector3::down(), 100, hit, 1 << 10));
 }
 
+TEST(HullBounds, FollowThePointsAndAreAbsentWithoutThem) {
+  ConvexHullCollider hull({{1, -2, 3}, {-4, 5, 0}, {2, 0, -6}});
+  Vector3 lo, hi;
+  ASSERT_TRUE(hull.localBounds(lo, hi));
+  EXPECT_EQ(lo, Vector3(-4, -2, -6));
+  EXPECT_EQ(hi, Vector3(2, 5, 3));
+  hull.setPoints({{0, 0, 0}, {1, 1, 1}});
+  ASSERT_TRUE(hull.localBounds(lo, hi));
+  EXPECT_EQ(lo, Vector3(0, 0, 0));
+  EXPECT_EQ(hi, Vector3(1, 1, 1));
+  hull.setPoints({});
+  EXPECT_FALSE(hull.localBounds(lo, hi));
+}
+
 TEST_F(ContactsTest, RemovedRigidbodyLeavesTheWorld) {
   GameObject& box = fallingBox(Vector3(0, 50, 0));
   seconds(0.5f);
