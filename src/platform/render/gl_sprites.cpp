@@ -12,15 +12,14 @@
 #include "platform/render/quality_settings.h"
 #include "platform/render/text_label.h"
 
-namespace {
-
 struct SpriteVertex {
   float position[3];
   float uv[2];
   uint8_t color[4];
 };
 
-struct Batch {
+// The quads of one texture and blend, drawn in one call.
+struct SpriteBatch {
   const Texture* texture;
   bool additive;
   bool text;
@@ -28,10 +27,13 @@ struct Batch {
   std::vector<SpriteVertex> vertices;
 };
 
+namespace {
+
+
 uint8_t toByte(float v) { return static_cast<uint8_t>(Mathf::clamp01(v) * 255.0f + 0.5f); }
 
-Batch& batchFor(std::vector<Batch>& batches, const Texture* texture, bool additive, bool text, bool onTop) {
-  for (Batch& b : batches)
+SpriteBatch& batchFor(std::vector<SpriteBatch>& batches, const Texture* texture, bool additive, bool text, bool onTop) {
+  for (SpriteBatch& b : batches)
     if (b.texture == texture && b.additive == additive && b.text == text && b.onTop == onTop) return b;
   batches.push_back({texture, additive, text, onTop, {}});
   return batches.back();
@@ -54,19 +56,27 @@ void addQuad(std::vector<SpriteVertex>& out, const Vector3& c, const Vector3& r,
   vertex(bl, u0, v1);
 }
 
+bool seesLayerOf(const ViewSetup& view, const Component& c) {
+  return ((view.camera->cullingMask >> c.gameObject().layer()) & 1u) != 0;
+}
+
 }  // namespace
 
 void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
   if (!sprite.id) return;
-  std::vector<Batch> batches;
-  const unsigned mask = view.camera->cullingMask;
-  auto visibleLayer = [&](const Component& c) { return ((mask >> c.gameObject().layer()) & 1u) != 0; };
+  std::vector<SpriteBatch> batches;
+  collectParticleSprites(view, batches);
+  collectLabelSprites(view, batches);
+  if (batches.empty() || !uploadSprites(batches)) return;
+  drawSpriteBatches(view, batches);
+}
 
+void Renderer::GlBackend::collectParticleSprites(const ViewSetup& view, std::vector<SpriteBatch>& batches) {
   const float budget = Mathf::clamp01(QualitySettings::current().particleBudget);
   for (ParticleSystem* ps : view.scene->findComponents<ParticleSystem>()) {
-    if (!ps->enabled() || ps->particleCount() == 0 || !visibleLayer(*ps)) continue;
+    if (!ps->enabled() || ps->particleCount() == 0 || !seesLayerOf(view, *ps)) continue;
     const Texture* tex = ps->texture ? ps->texture.get() : softSpot.get();
-    Batch& b = batchFor(batches, tex, ps->blendMode == ParticleSystem::BlendMode::Additive, false, false);
+    SpriteBatch& b = batchFor(batches, tex, ps->blendMode == ParticleSystem::BlendMode::Additive, false, false);
     const int drawn = static_cast<int>(std::ceil(ps->particleCount() * budget));
     const Matrix4x4 local = ps->worldSpace ? Matrix4x4::identity() : ps->transform().localToWorld();
     for (int i = 0; i < drawn; ++i) {
@@ -77,9 +87,11 @@ void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
     }
     if (stats) stats->particles += drawn;
   }
+}
 
+void Renderer::GlBackend::collectLabelSprites(const ViewSetup& view, std::vector<SpriteBatch>& batches) {
   for (TextLabel3D* label : view.scene->findComponents<TextLabel3D>()) {
-    if (!label->enabled() || label->text.empty() || !visibleLayer(*label)) continue;
+    if (!label->enabled() || label->text.empty() || !seesLayerOf(view, *label)) continue;
     const std::string path = label->fontPath.empty() ? FontAtlas::defaultPath(label->bold) : label->fontPath;
     std::shared_ptr<FontAtlas> font = FontAtlas::load(path);
     if (!font) continue;
@@ -91,7 +103,7 @@ void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
     const float lineHeight = font->pixelHeight();
     float penX = label->centered ? -font->measure(label->text) * 0.5f : 0.0f;
     const float top = label->centered ? lineHeight * 0.5f : lineHeight;
-    Batch& b = batchFor(batches, font->texture().get(), false, true, label->alwaysOnTop);
+    SpriteBatch& b = batchFor(batches, font->texture().get(), false, true, label->alwaysOnTop);
     for (uint32_t cp : FontAtlas::decode(label->text)) {
       const FontAtlas::Glyph* g = font->glyph(cp);
       if (!g) continue;
@@ -105,12 +117,12 @@ void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
     }
     if (stats) ++stats->labels;
   }
-  if (batches.empty()) return;
+}
 
-  // One upload for every batch of this camera.
+bool Renderer::GlBackend::uploadSprites(const std::vector<SpriteBatch>& batches) {
   size_t total = 0;
-  for (const Batch& b : batches) total += b.vertices.size();
-  if (total == 0) return;
+  for (const SpriteBatch& b : batches) total += b.vertices.size();
+  if (total == 0) return false;
   glBindVertexArray(spriteVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
   const size_t bytes = total * sizeof(SpriteVertex);
@@ -129,12 +141,15 @@ void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteBufferBytes), nullptr, GL_STREAM_DRAW);
   }
   size_t offset = 0;
-  for (const Batch& b : batches) {
+  for (const SpriteBatch& b : batches) {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(SpriteVertex)),
                     static_cast<GLsizeiptr>(b.vertices.size() * sizeof(SpriteVertex)), b.vertices.data());
     offset += b.vertices.size();
   }
+  return true;
+}
 
+void Renderer::GlBackend::drawSpriteBatches(const ViewSetup& view, const std::vector<SpriteBatch>& batches) {
   glUseProgram(sprite.id);
   glUniformMatrix4fv(sprite.viewProj, 1, GL_FALSE, view.viewProj.m);
   glUniform3f(sprite.cameraPos, view.position.x, view.position.y, view.position.z);
@@ -144,8 +159,8 @@ void Renderer::GlBackend::drawSprites(const ViewSetup& view) {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
-  offset = 0;
-  for (const Batch& b : batches) {
+  size_t offset = 0;
+  for (const SpriteBatch& b : batches) {
     if (b.onTop)
       glDisable(GL_DEPTH_TEST);
     else

@@ -274,32 +274,51 @@ void Renderer::GlBackend::drawFullScreen(GLuint program) {
 }
 
 void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height) {
-  // The camera's part of the destination, in GL's bottom-up pixels.
+  const PixelRect rect = pixelRectOf(camera, width, height);
+  if (rect.width <= 0 || rect.height <= 0) return;
+  if (stats) ++stats->cameras;
+
+  const RenderSettings& look = RenderSettings::of(scene);
+  const ViewSetup view = viewOf(camera, scene, rect, look);
+  shadowed = drawShadowMap(view);
+  const CameraTarget target = bindCameraTarget(camera, destination, rect, width, height);
+  clearCamera(camera, look);
+
+  collectSurfaces(view);
+  drawSurfaces(view, false);
+  // The sky goes after the opaque surfaces so only the pixels they left are shaded.
+  if (camera.clearFlags == Camera::ClearFlags::Sky) drawSky(view);
+  drawSurfaces(view, true);
+  drawSprites(view);
+
+  glDisable(GL_SCISSOR_TEST);
+  if (target.offscreen) finishOffscreen(camera, target, rect, destination);
+}
+
+Renderer::GlBackend::PixelRect Renderer::GlBackend::pixelRectOf(const Camera& camera, int width, int height) {
   const Rect& v = camera.viewport;
   int x0 = static_cast<int>(std::lround(std::clamp(v.x, 0.0f, 1.0f) * width));
   int y0 = static_cast<int>(std::lround(std::clamp(v.y, 0.0f, 1.0f) * height));
   int x1 = static_cast<int>(std::lround(std::clamp(v.xMax(), 0.0f, 1.0f) * width));
   int y1 = static_cast<int>(std::lround(std::clamp(v.yMax(), 0.0f, 1.0f) * height));
-  int w = x1 - x0, h = y1 - y0;
-  if (w <= 0 || h <= 0) return;
-  int glY = height - y1;
-  if (stats) ++stats->cameras;
+  return {x0, height - y1, x1 - x0, y1 - y0};
+}
 
+ViewSetup Renderer::GlBackend::viewOf(Camera& camera, Scene& scene, const PixelRect& rect, const RenderSettings& look) {
   ViewSetup view;
   view.camera = &camera;
   view.scene = &scene;
-  view.width = w;
-  view.height = h;
+  view.width = rect.width;
+  view.height = rect.height;
   const Transform& t = camera.transform();
   view.position = t.position();
   view.right = t.right();
   view.up = t.up();
   view.forward = t.forward();
   view.view = camera.worldToCameraMatrix();
-  view.projection = camera.projectionMatrix(static_cast<float>(w) / h);
+  view.projection = camera.projectionMatrix(static_cast<float>(rect.width) / rect.height);
   view.viewProj = view.projection * view.view;
   view.farClip = camera.effectiveFarClip();
-  const RenderSettings& look = RenderSettings::of(scene);
   if (look.fog) {
     if (look.fogMode == RenderSettings::FogMode::Linear) {
       // A short draw distance pulls the fog in, so the far plane is hidden in it.
@@ -314,21 +333,24 @@ void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destin
     }
   }
   view.fogColor = look.fogColor;
+  return view;
+}
 
-  shadowed = drawShadowMap(view);
-
-  bool effects = false;
-  for (ImageEffect* e : camera.gameObject().getComponents<ImageEffect>()) effects = effects || e->isApplied();
-  int samples = QualitySettings::effectiveAntiAliasing(std::max(maxSamples, 1));
+Renderer::GlBackend::CameraTarget Renderer::GlBackend::bindCameraTarget(Camera& camera, GLuint destination,
+                                                                        const PixelRect& rect, int width, int height) {
+  CameraTarget target;
+  for (ImageEffect* e : camera.gameObject().getComponents<ImageEffect>()) target.effects = target.effects || e->isApplied();
+  target.samples = QualitySettings::effectiveAntiAliasing(std::max(maxSamples, 1));
   const bool keepsPicture =
       camera.clearFlags == Camera::ClearFlags::DepthOnly || camera.clearFlags == Camera::ClearFlags::Nothing;
   // Drawing over earlier cameras off screen needs their picture copied in, which a
   // multisampled target cannot take: such a camera draws without multisampling.
-  if (keepsPicture) samples = 0;
-  const bool offscreen = effects || samples > 0;
+  if (keepsPicture) target.samples = 0;
+  target.offscreen = target.effects || target.samples > 0;
 
-  if (offscreen) {
-    if (!sceneTarget.matches(w, h, samples, true)) sceneTarget.make(w, h, samples, true);
+  const int x0 = rect.x, glY = rect.y, w = rect.width, h = rect.height;
+  if (target.offscreen) {
+    if (!sceneTarget.matches(w, h, target.samples, true)) sceneTarget.make(w, h, target.samples, true);
     if (keepsPicture) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, destination);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget.framebuffer);
@@ -349,7 +371,10 @@ void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destin
       glDisable(GL_SCISSOR_TEST);
     }
   }
+  return target;
+}
 
+void Renderer::GlBackend::clearCamera(const Camera& camera, const RenderSettings& look) {
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   switch (camera.clearFlags) {
@@ -367,19 +392,14 @@ void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destin
     case Camera::ClearFlags::Nothing:
       break;
   }
+}
 
-  collectSurfaces(view);
-  drawSurfaces(view, false);
-  // The sky goes after the opaque surfaces so only the pixels they left are shaded.
-  if (camera.clearFlags == Camera::ClearFlags::Sky) drawSky(view);
-  drawSurfaces(view, true);
-  drawSprites(view);
-
-  glDisable(GL_SCISSOR_TEST);
-  if (!offscreen) return;
+void Renderer::GlBackend::finishOffscreen(Camera& camera, const CameraTarget& target, const PixelRect& rect,
+                                          GLuint destination) {
+  const int x0 = rect.x, glY = rect.y, w = rect.width, h = rect.height;
   GLuint picture = sceneTarget.colorTexture;
   GLuint pictureFramebuffer = sceneTarget.framebuffer;
-  if (samples > 0 && effects) {
+  if (target.samples > 0 && target.effects) {
     if (!resolveTarget.matches(w, h, 0, false)) resolveTarget.make(w, h, 0, false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget.framebuffer);
@@ -387,7 +407,7 @@ void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destin
     picture = resolveTarget.colorTexture;
     pictureFramebuffer = resolveTarget.framebuffer;
   }
-  if (effects) {
+  if (target.effects) {
     applyEffects(camera, picture, w, h, destination, x0, glY);
   } else {
     // Multisampled, no effects: the blit resolves straight into the destination.

@@ -13,7 +13,9 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
+class RenderSettings;
 class Scene;
+struct SpriteBatch;
 class GlowEffect;
 class MotionBlurEffect;
 
@@ -95,6 +97,23 @@ struct Renderer::GlBackend {
   // Draws one camera into the framebuffer `destination` (width x height pixels).
   void drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height);
 
+  // drawCamera's phases. A camera's part of the destination, in GL's bottom-up pixels.
+  struct PixelRect {
+    int x, y, width, height;
+  };
+  // Where the camera draws: off screen when it has effects or multisamples.
+  struct CameraTarget {
+    bool effects = false;
+    int samples = 0;
+    bool offscreen = false;
+  };
+  static PixelRect pixelRectOf(const Camera& camera, int width, int height);
+  static ViewSetup viewOf(Camera& camera, Scene& scene, const PixelRect& rect, const RenderSettings& look);
+  CameraTarget bindCameraTarget(Camera& camera, GLuint destination, const PixelRect& rect, int width, int height);
+  static void clearCamera(const Camera& camera, const RenderSettings& look);
+  // The off-screen picture, resolved and through the effects, into the destination.
+  void finishOffscreen(Camera& camera, const CameraTarget& target, const PixelRect& rect, GLuint destination);
+
   // Passes, in gl_scene_pass.cpp / gl_sprites.cpp / gl_effects.cpp.
   // Draws the sun's view of the opaque surfaces around the camera when the quality asks for
   // shadows; returns whether it did. Leaves the framebuffer to the caller to bind.
@@ -104,6 +123,12 @@ struct Renderer::GlBackend {
   void drawSurfaces(const ViewSetup& view, bool transparent);
   void drawSky(const ViewSetup& view);
   void drawSprites(const ViewSetup& view);
+  // drawSprites' phases: the particles and labels the camera sees into batches, one upload of
+  // every batch (false when there is nothing to draw), then a draw per batch.
+  void collectParticleSprites(const ViewSetup& view, std::vector<SpriteBatch>& batches);
+  void collectLabelSprites(const ViewSetup& view, std::vector<SpriteBatch>& batches);
+  bool uploadSprites(const std::vector<SpriteBatch>& batches);
+  void drawSpriteBatches(const ViewSetup& view, const std::vector<SpriteBatch>& batches);
   // Applies the effects to `source` (a single-sample colour texture) and writes the result to
   // `destination` at the viewport given; returns false when nothing was written.
   void applyEffects(Camera& camera, GLuint sourceTexture, int width, int height, GLuint destination,
