@@ -9,7 +9,6 @@
 #include "platform/gui/gui_screen.h"
 #include "platform/input/input.h"
 #include "platform/core/engine.h"
-#include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "race/car_manager.h"
 #include "race/game.h"
@@ -118,9 +117,6 @@ int PlayMenu::headingIndex(float worldX, float worldZ) {
 }
 
 void PlayMenu::followControls() {
-  // Once a frame, however many GUI passes draw it.
-  if (controlsFrame == Time::frameCount()) return;
-  controlsFrame = Time::frameCount();
   bool touched = Input::getMouseButtonDown(0);
   for (int i = 0; i < Input::touchCount(); ++i) touched = touched || Input::getTouch(i).phase == TouchPhase::Began;
   if (touched)
@@ -157,11 +153,7 @@ void PlayMenu::drawControlButton() {
   }
   if (offerRespawn) {
     respawnButton.draw();
-    // The respawn key does what the button offers, once.
-    if (respawnKeyPressed) {
-      respawnKeyPressed = false;
-      onRespawnClick();
-    }
+    if (respawnKeyPressed) onRespawnClick();  // the key does what the button offers
   }
 
   if (Game::GameState() != GAME_STATE::RUNNING) return;

@@ -57,6 +57,5 @@ class PlayMenu : public BaseMenu {
   void release();
   // Reads this frame's keys and touches for the touch buttons and the respawn key.
   void followControls();
-  int controlsFrame = -1;
   bool respawnKeyPressed = false;
 };

@@ -212,6 +212,62 @@ TEST_F(PlayMenuTest, RespawnPutsTheCarBetweenItsWaypoints) {
   EXPECT_FALSE(playerController().isStuck);
 }
 
+TEST_F(PlayMenuTest, TouchButtonsStandAsideForKeysAndAPadAndComeBackAtATouch) {
+  running();
+  pass();
+  ASSERT_TRUE(drawn(menu->brakeUp));
+  const struct {
+    const char* what;
+    KeyCode key;
+    float stick;
+    bool touch, click, shown;
+  } steps[] = {
+      {"a driving key", KeyCode::RightArrow, 0, false, false, false},
+      {"nothing new", KeyCode::None, 0, false, false, false},
+      {"a touch", KeyCode::None, 0, true, false, true},
+      {"the stick", KeyCode::None, -0.8f, false, false, false},
+      {"a click", KeyCode::None, 0, false, true, true},
+      {"a pad button", KeyCode::JoystickA, 0, false, false, false},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    input = InputFrame{};
+    pass();  // keys let go
+    if (s.key != KeyCode::None) input.key(s.key) = true;
+    input.leftStickX = s.stick;
+    if (s.touch) touchAt(1, TouchPhase::Began, 400, 100);
+    if (s.click) {
+      input.mousePosition = screenOf(400, 100);
+      input.mouseHeld[0] = true;
+    }
+    pass();
+    EXPECT_EQ(drawn(menu->brakeUp) || drawn(menu->brakeDown), s.shown);
+    EXPECT_EQ(drawn(menu->nitroUp) || drawn(menu->nitroDown), s.shown);
+    EXPECT_TRUE(drawn(menu->pauseUp) || drawn(menu->pauseDown)) << "pause stays for the mouse";
+  }
+}
+
+TEST_F(PlayMenuTest, TheRespawnKeyDoesWhatTheOfferedButtonDoes) {
+  running();
+  playerController().isStuck = false;
+  playerController().lostTime = 0;
+  menu->setIsWrongWay(false);
+  playerCar().transform().setRotation(Quaternion::euler(0, 0, 0));  // upright
+  const Vector3 onGrid = playerCar().transform().position();
+  input.key(KeyCode::R) = true;
+  pass();
+  ASSERT_FALSE(drawn(menu->respawnUp));
+  EXPECT_EQ(playerCar().transform().position(), onGrid) << "nothing offered, nothing done";
+  input = InputFrame{};
+  pass();
+  playerCar().transform().setPosition(onGrid + Vector3(0, 0, 3));
+  playerController().isStuck = true;
+  input.key(KeyCode::R) = true;
+  pass();
+  EXPECT_NE(playerCar().transform().position(), onGrid + Vector3(0, 0, 3));
+  EXPECT_FALSE(playerController().isStuck);
+}
+
 TEST_F(PlayMenuTest, MinimapMarksEveryCarFromItsWorldPosition) {
   const struct { Vector3 world; Rect marker; } cars[] = {
       {{0, 5, 0}, {530, 240, 4, 4}},          // the origin: the minimap's lower-left corner
