@@ -42,6 +42,10 @@ void CarData::onCollisionStay(const Collision& collision) {
   touchingBarrier = true;
   if (Rigidbody* body = rigidbody()) body->setVelocity(body->velocity() * SCRAPE_SLOW_DOWN);
   if (collision.contacts.empty()) return;
+  Vector3 out;
+  for (const ContactPoint& contact : collision.contacts) out += contact.normal;
+  out.y = 0;
+  if (out.sqrMagnitude() > Mathf::Epsilon) barrierNormal = out.normalized();
   Vector3 local = transform().inverseTransformPoint(collision.contacts.front().point);
   show(local.x > 0 ? sparkRight : sparkLeft, true);
 }

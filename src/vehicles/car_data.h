@@ -91,6 +91,8 @@ class CarData : public Component {
   float NitroTime() const { return nitroTime; }
   // The player's car scrapes along a barrier (layer 8) at the latest physics step.
   bool TouchingBarrier() const { return touchingBarrier; }
+  // Level unit direction out of that barrier toward the car, from its latest contact.
+  Vector3 BarrierNormal() const { return barrierNormal; }
   bool isPlayerCar() const { return carController && carController->isPlayer(); }
   // Height of the root above level ground that the wheels, hanging free, just reach.
   float standingHeight() const;
@@ -133,4 +135,5 @@ class CarData : public Component {
   float nitroTime = 0;
   float speedRate = 0;
   bool touchingBarrier = false;
+  Vector3 barrierNormal;
 };

@@ -1,5 +1,6 @@
 #include "vehicles/player_car_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -140,7 +141,25 @@ void PlayerCarController::physicsStep() {
   steerVisible(carData.wheelFLtrans, carData.wheelFL);
   steerVisible(carData.wheelFRtrans, carData.wheelFR);
   carData.controlCar(command);
+  turnOffTheWall();
   partFromOtherCars();
+}
+
+void PlayerCarController::turnOffTheWall() {
+  const float axis = carData.Axis();
+  if (!carData.TouchingBarrier() || std::fabs(axis) <= ASSIST_AXIS) return;
+  Transform& car = carData.transform();
+  Vector3 forward = car.forward();
+  forward.y = 0;
+  if (forward.sqrMagnitude() < Mathf::Epsilon) return;
+  forward = forward.normalized();
+  const Vector3 out = carData.BarrierNormal();
+  if (Vector3::dot(forward, out) > -NOSE_IN_SHARE) return;
+  // A turn to the right swings the nose along the car's right; only a turn away from the wall.
+  const Vector3 right{forward.z, 0, -forward.x};
+  if (axis * Vector3::dot(right, out) <= 0) return;
+  const float degrees = std::clamp(axis, -1.0f, 1.0f) * WALL_TURN_DEGREES_PER_SECOND * Time::fixedDeltaTime();
+  car.setRotation(Quaternion::angleAxis(degrees, Vector3::up()) * car.rotation());
 }
 
 void PlayerCarController::partFromOtherCars() {

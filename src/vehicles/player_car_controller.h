@@ -29,6 +29,11 @@ class PlayerCarController : public BaseCarController {
   static constexpr float KEY_CENTRE_SECONDS = 0.15f;
   // Steering input beyond this turns the car toward the track direction.
   static constexpr float ASSIST_AXIS = 0.2f;
+  // Nose into a barrier (its heading this share or more into the wall), steering that turns
+  // it away swings the heading at up to this rate, degrees per second at full lock: the
+  // wheels alone cannot turn a car pressed square against a wall.
+  static constexpr float NOSE_IN_SHARE = 0.25f;
+  static constexpr float WALL_TURN_DEGREES_PER_SECOND = 150.0f;
   // Shown speed (3 x units per second) that earns the top-speed achievement.
   static constexpr float TOP_SPEED_SHOWN = 300.0f;
 
@@ -73,6 +78,7 @@ class PlayerCarController : public BaseCarController {
   void updateNitro(float dt);
   void updateStuck(float dt);
   void partFromOtherCars();
+  void turnOffTheWall();
   void updateLost(float dt);
 
   DriveInput command;  // this frame's steering after the dead zone, for the physics steps
