@@ -262,7 +262,9 @@ Autopilot::Command Autopilot::followSidePath(GameObject& car, const Path& path, 
   return c;
 }
 
-void Autopilot::updateJoining(const CarInfo& info, const Vector3& position) {
+void Autopilot::updateJoining(const CarInfo& info, const Vector3& position, bool againstWall) {
+  // Turning in too late puts the car into the wall past the mouth: the line takes over.
+  if (joining_ && againstWall) joining_ = nullptr;
   if (joining_) {
     if (joining_->isReachWaypoint(position, joinNext_)) ++joinNext_;
     // Past the side path's first waypoints with no switch, or driven off elsewhere: the
@@ -321,7 +323,7 @@ void Autopilot::update() {
   if (side)
     joining_ = nullptr;
   else if (takesSidePaths_)
-    updateJoining(*info, position);
+    updateJoining(*info, position, data && data->TouchingBarrier());
   Command c;
   if (side)
     c = followSidePath(*car, *side, info->NextWaypoint(), speed);

@@ -109,7 +109,8 @@ class Autopilot : public Component {
   Traffic trafficAhead(const CarManager& manager, float speed);
   Command followSidePath(GameObject& car, const Path& path, int next, float speed) const;
   // Starts, follows or gives up turning into a side path before its trigger switches the record.
-  void updateJoining(const CarInfo& info, const Vector3& position);
+  // Against a barrier it gives up, as a player who missed the turn would.
+  void updateJoining(const CarInfo& info, const Vector3& position, bool againstWall);
   // Degrees of front-wheel steering one unit of axis gives at this speed.
   float steeringPerAxis(GameObject& car, float speed);
   void release();
