@@ -40,6 +40,19 @@ bool startReached(const Options& options) {
   return chosenScene || SceneManager::activeSceneName() == "MainMenu";
 }
 
+// A window the player changed (F11, a dragged size) opens the same way next run; one only set
+// by this run's command line is not kept.
+void rememberWindow(const GameWindow& window) {
+  if (!window.playerChangedWindow()) return;
+  DisplaySettings s = DisplaySettings::load().value_or(DisplaySettings{});
+  s.fullScreen = window.isFullScreen();
+  const PixelSize w = window.windowedSize();
+  if (w.width >= DisplaySettings::MIN_WIDTH && w.width <= DisplaySettings::MAX_WIDTH &&
+      w.height >= DisplaySettings::MIN_HEIGHT && w.height <= DisplaySettings::MAX_HEIGHT)
+    s.window = {w.width, w.height};
+  s.save();
+}
+
 // The scene goes while the GL context and the renderer still exist (its GPU objects, and the
 // capture tool's writer threads, end with it).
 void closeWindowedRun() {
@@ -117,6 +130,7 @@ RunResult runWindowed(const Options& options, std::string& error) {
     window->applyRequestedResolution();
     if (stop) break;
   }
+  rememberWindow(*window);
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   result.summary = GameHooks::summaryJson(result);
   result.scene = engine.scene().name();

@@ -100,7 +100,11 @@ bool DisplaySettings::save() const { return save(SettingsFile::directory()); }
 void DisplaySettings::apply() const { Screen::setResolution(window.width, window.height, fullScreen); }
 
 DisplaySettings DisplaySettings::current() {
-  if (auto saved = load()) return *saved;
+  if (auto saved = load()) {
+    // The window as it is (--fullscreen, F11), not only as it was saved.
+    if (Screen::fullScreenReported()) saved->fullScreen = Screen::fullScreen();
+    return *saved;
+  }
   DisplaySettings s;
   if (auto asked = Screen::lastRequestedResolution()) {
     s.window = {asked->width, asked->height};

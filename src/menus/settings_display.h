@@ -49,7 +49,8 @@ class DisplaySettings {
   // Asks the driver for this window (Screen::setResolution).
   void apply() const;
 
-  // The saved choice, else the screen as the driver reports it now.
+  // The saved choice (full screen as the window is now, when the driver reports it), else the
+  // screen as the driver reports it now.
   static DisplaySettings current();
 
   bool operator==(const DisplaySettings&) const = default;

@@ -219,6 +219,22 @@ TEST_F(SettingsTest, WindowChoiceIsAskedForAtOnceAndSavedOnlyWhenChanged) {
   EXPECT_FALSE(s.windowSizeToggles[0]->isOn());
 }
 
+TEST_F(SettingsTest, FullScreenToggleShowsTheWindowAsItIs) {
+  // Saved as a window, but this run is full screen (--fullscreen, or F11): the toggle says so,
+  // and the other way round; with no window reported, the saved choice shows.
+  const struct { bool saved; std::optional<bool> window; bool shown; } cases[] = {
+      {false, true, true}, {true, false, false}, {true, std::nullopt, true}, {false, std::nullopt, false}};
+  for (const auto& c : cases) {
+    DisplaySettings saved;
+    saved.fullScreen = c.saved;
+    ASSERT_TRUE(saved.save(dataDir));
+    Screen::reset();
+    if (c.window) Screen::reportFullScreen(*c.window);
+    SettingScript& s = open();
+    EXPECT_EQ(s.fullScreenOn->isOn(), c.shown) << c.saved << " " << c.window.value_or(false);
+  }
+}
+
 TEST_F(SettingsTest, LanguageChoiceRelabelsTheScreenAndTheMainMenu) {
   open();
   EXPECT_EQ(textOf("Title"), "SETTING");

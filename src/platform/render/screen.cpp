@@ -7,6 +7,7 @@
 namespace {
 int g_width = 800, g_height = 480;
 bool g_fullScreen = false;
+bool g_reported = false;
 std::optional<Screen::Resolution> g_pending, g_last;
 int g_sleepTimeout = Screen::kSystemSetting;
 }  // namespace
@@ -36,6 +37,13 @@ std::optional<Screen::Resolution> Screen::lastRequestedResolution() { return g_l
 
 bool Screen::fullScreen() { return g_fullScreen; }
 
+void Screen::reportFullScreen(bool fullScreen) {
+  g_fullScreen = fullScreen;
+  g_reported = true;
+}
+
+bool Screen::fullScreenReported() { return g_reported; }
+
 int Screen::sleepTimeout() { return g_sleepTimeout; }
 void Screen::setSleepTimeout(int seconds) { g_sleepTimeout = seconds; }
 
@@ -43,6 +51,7 @@ void Screen::reset() {
   g_width = 800;
   g_height = 480;
   g_fullScreen = false;
+  g_reported = false;
   g_pending.reset();
   g_last.reset();
   g_sleepTimeout = kSystemSetting;

@@ -19,7 +19,11 @@ class Screen {
   static void setResolution(int width, int height, bool fullScreen);
   static std::optional<Resolution> takeResolutionRequest();
   static std::optional<Resolution> lastRequestedResolution();
+  // Whether the window is full screen: as last requested, or as the driver last reported it.
   static bool fullScreen();
+  // The windowed driver reports the window's real state every frame (F11 changes it too).
+  static void reportFullScreen(bool fullScreen);
+  static bool fullScreenReported();
 
   static constexpr int kNeverSleep = -1;
   static constexpr int kSystemSetting = -2;

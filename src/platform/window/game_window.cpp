@@ -10,6 +10,7 @@
 #include "platform/gui/gui_backend.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/screen.h"
+#include "platform/window/detail/glx_size.h"
 
 namespace {
 // The part of a display a window may cover (the desktop less its panels); zero when SDL
@@ -66,6 +67,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, PixelSize
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
+  w->windowed_ = fitted;
+  w->noteWindowedSize();
+  if (fullscreen) w->checkFullScreenIn_ = kFramesToCheckFullScreen;
+  Screen::reportFullScreen(w->isFullScreen());
   Debug::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return w;
@@ -78,6 +83,8 @@ GameWindow::~GameWindow() {
 }
 
 PixelSize GameWindow::drawableSize() const {
+  const PixelSize real = glxDrawableSize(window_);
+  if (real.width > 0 && real.height > 0) return real;
   PixelSize size;
   SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
   return size;
@@ -112,14 +119,66 @@ GameWindow::Events GameWindow::pollEvents(SdlInput& input, Engine& engine) {
         engine.applicationPause(true);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
         engine.applicationPause(false);
+      if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        if (!ownResize_ && !isFullScreen()) playerChanged_ = true;
+        ownResize_ = false;
+        noteWindowedSize();
+      }
     }
   }
+  checkFullScreenTookEffect();
   return events;
 }
 
 void GameWindow::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  setFullScreen(!isFullScreen());
+  playerChanged_ = true;
+}
+
+void GameWindow::setFullScreen(bool on) {
+  if (on == isFullScreen()) return;
+  ownResize_ = true;
+  if (on) {
+    noteWindowedSize();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    checkFullScreenIn_ = kFramesToCheckFullScreen;
+  } else if (coveringDisplay_) {
+    coveringDisplay_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+  }
+  Screen::reportFullScreen(isFullScreen());
+}
+
+void GameWindow::checkFullScreenTookEffect() {
+  if (checkFullScreenIn_ == 0 || --checkFullScreenIn_ > 0) return;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return;
+  // Without a window manager nobody carries the request out: the window keeps its size while
+  // SDL believes it covers the display. Cover the display ourselves, as a plain window.
+  const PixelSize real = glxDrawableSize(window_);
+  SDL_Rect display{};
+  if (real.width <= 0 || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+  if (real.width >= display.w && real.height >= display.h) return;
+  Debug::log("full screen was not carried out (no window manager?): covering the display with the window");
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  coveringDisplay_ = true;
+  ownResize_ = true;
+  Screen::reportFullScreen(true);
+}
+
+bool GameWindow::isFullScreen() const {
+  return coveringDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::noteWindowedSize() {
+  if (isFullScreen() || checkFullScreenIn_ > 0) return;
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 PixelSize GameWindow::usableDisplaySize() const { return usableBounds(SDL_GetWindowDisplayIndex(window_)); }
@@ -127,10 +186,12 @@ PixelSize GameWindow::usableDisplaySize() const { return usableBounds(SDL_GetWin
 void GameWindow::applyRequestedResolution() {
   auto request = Screen::takeResolutionRequest();
   if (!request) return;
-  SDL_SetWindowFullscreen(window_, request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  setFullScreen(request->fullScreen);
   if (request->fullScreen) return;
+  ownResize_ = true;
   const PixelSize size = fitWindowToDisplay({request->width, request->height}, usableDisplaySize());
   SDL_SetWindowSize(window_, size.width, size.height);
+  noteWindowedSize();
 }
 
 bool GameWindow::startGui() { return Gui::initWindowed(window_, context_); }

@@ -44,6 +44,12 @@ class GameWindow {
   // A resolution or full-screen change the game asked for (Screen::setResolution); a window
   // size larger than the display's usable part is cut down to it.
   void applyRequestedResolution();
+  bool isFullScreen() const;
+  // The player changed the window this run (F11, Alt+Enter, or dragged its size): what
+  // windowedSize and isFullScreen say is worth keeping for the next run.
+  bool playerChangedWindow() const { return playerChanged_; }
+  // The window's size the last time it was not full screen, in screen coordinates.
+  PixelSize windowedSize() const { return windowed_; }
   // The GUI backend draws into this window's context from now on.
   bool startGui();
   // The back buffer as top-down RGB rows.
@@ -53,8 +59,20 @@ class GameWindow {
  private:
   GameWindow() = default;
   void toggleFullscreen();
+  void setFullScreen(bool on);
+  void checkFullScreenTookEffect();
+  // Frames a full-screen request gets before the window is checked for having covered the
+  // display.
+  static constexpr int kFramesToCheckFullScreen = 10;
   PixelSize usableDisplaySize() const;
+
+  void noteWindowedSize();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
+  bool playerChanged_ = false;
+  bool ownResize_ = false;  // the next resize is the game's own request, not the player's
+  bool coveringDisplay_ = false;  // full screen done by hand: a borderless window over the display
+  int checkFullScreenIn_ = 0;
+  PixelSize windowed_;
 };
