@@ -17,7 +17,6 @@ class FirstRaceHint {
   // Once per GUI pass while the display shows; raceSeconds is the race clock (0 in the
   // countdown).
   void render(float raceSeconds);
-  Controls LastControls() const { return controls; }
 
  private:
   void noticeControls();

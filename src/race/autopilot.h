@@ -75,10 +75,8 @@ class Autopilot : public Component {
   bool nitro() const { return nitro_; }
   // The line round the main path, once laid (empty before).
   const RacingLine& line() const { return line_; }
-  int lineIndex() const { return index_; }
   int respawns() const { return respawns_; }
   // This race takes the side paths it passes (drawn at its first running frame).
-  bool takesSidePaths() const { return takesSidePaths_; }
 
   // Steering toward target, from a car at position facing forward: -1..1, positive right.
   static float steerToward(const Vector3& position, const Vector3& forward, const Vector3& target, float gain);

@@ -81,8 +81,6 @@ class BaseCarManager {
   BaseCarManager(Game* game, AdoptCars, std::vector<GameObject*> cars);
 
  private:
-  GameObject* spawnPlayerCar();
-  GameObject* spawnEnemyCar(int j, int templateId);
   // Without a controller of its own the manager keeps the player's path changer here.
   PathChangingController* ownPathChanger = nullptr;
   std::optional<Vector3> lastRespawnPoint;

@@ -249,8 +249,4 @@ const Image& ArtLibrary::texture(std::string_view name) {
   return cache_.emplace(std::string(name), img ? std::move(*img) : missingTexture()).first->second;
 }
 
-void ArtLibrary::generateAll() {
-  for (const TextureInfo& t : textureCatalogue()) texture(t.name);
-}
-
 }  // namespace art

@@ -45,8 +45,6 @@ class ArtLibrary {
   // chequer, so a missing picture shows on screen instead of crashing.
   const Image& texture(std::string_view name);
   bool has(std::string_view name) const { return findTexture(name).has_value(); }
-  // Draws every picture of the catalogue now (a loading screen's work).
-  void generateAll();
   size_t cachedCount() const { return cache_.size(); }
 
  private:

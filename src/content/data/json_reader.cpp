@@ -117,10 +117,6 @@ float JsonReader::numberInOr(std::string_view key, float min, float max, float f
   return has(key) ? field(key).numberIn(min, max) : fallback;
 }
 
-float JsonReader::numberOr(std::string_view key, float fallback) const {
-  return has(key) ? field(key).number() : fallback;
-}
-
 int JsonReader::integerOr(std::string_view key, int fallback) const {
   return has(key) ? field(key).integer() : fallback;
 }

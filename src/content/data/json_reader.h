@@ -50,7 +50,6 @@ class JsonReader {
   Color color() const;         // [r, g, b] or [r, g, b, a], each 0..1
 
   // Optional members with a default when absent (present but malformed still fails).
-  float numberOr(std::string_view key, float fallback) const;
   float numberInOr(std::string_view key, float min, float max, float fallback) const;
   int integerOr(std::string_view key, int fallback) const;
   bool booleanOr(std::string_view key, bool fallback) const;

@@ -12,7 +12,6 @@ class MeshWriter {
   const Color& color() const { return color_; }
   // Local-to-world for the following faces; must not mirror.
   void setTransform(const Matrix4x4& m) { transform_ = m; identity_ = false; }
-  void clearTransform() { transform_ = Matrix4x4::identity(); identity_ = true; }
 
   // Corners bottom-left, top-left, top-right, bottom-right as seen from the front.
   void quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, Vector2 uvA = {0, 0},

@@ -63,19 +63,6 @@ Quaternion Quaternion::lookRotation(const Vector3& forward, const Vector3& up) {
   return q.normalized();
 }
 
-Quaternion Quaternion::fromToRotation(const Vector3& from, const Vector3& to) {
-  Vector3 a = from.normalized(), b = to.normalized();
-  float d = Vector3::dot(a, b);
-  if (d > 0.999999f) return identity();
-  if (d < -0.999999f) {
-    Vector3 axis = Vector3::cross(Vector3::right(), a);
-    if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::cross(Vector3::up(), a);
-    return angleAxis(180.0f, axis);
-  }
-  Vector3 c = Vector3::cross(a, b);
-  return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
-}
-
 Quaternion Quaternion::slerp(const Quaternion& a, const Quaternion& bIn, float t) {
   t = Mathf::clamp01(t);
   Quaternion b = bIn;
@@ -97,12 +84,6 @@ Quaternion Quaternion::slerp(const Quaternion& a, const Quaternion& bIn, float t
 float Quaternion::angle(const Quaternion& a, const Quaternion& b) {
   float d = std::fabs(dot(a.normalized(), b.normalized()));
   return d > 0.999999f ? 0.0f : 2.0f * std::acos(std::min(d, 1.0f)) * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::rotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
-  float total = angle(from, to);
-  if (total < 1e-4f) return to;
-  return slerp(from, to, std::min(1.0f, maxDegrees / total));
 }
 
 Matrix4x4 Matrix4x4::scale(const Vector3& s) {
@@ -157,11 +138,6 @@ Vector3 Matrix4x4::multiplyPoint(const Vector3& p) const {
   float z = at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3);
   float w = at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3);
   return std::fabs(w) > Mathf::Epsilon && w != 1.0f ? Vector3{x / w, y / w, z / w} : Vector3{x, y, z};
-}
-
-Vector3 Matrix4x4::multiplyVector(const Vector3& v) const {
-  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
-          at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
 }
 
 Matrix4x4 Matrix4x4::inverse() const {

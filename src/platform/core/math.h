@@ -85,13 +85,6 @@ struct Vector3 {
     return a + (b - a) * t;
   }
   static Vector3 scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 project(const Vector3& v, const Vector3& onNormal) {
-    float d = dot(onNormal, onNormal);
-    return d < Mathf::Epsilon ? zero() : onNormal * (dot(v, onNormal) / d);
-  }
-  static Vector3 projectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - project(v, planeNormal);
-  }
   // Unsigned angle in degrees between two directions.
   static float angle(const Vector3& a, const Vector3& b) {
     float d = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
@@ -142,9 +135,7 @@ struct Quaternion {
   // Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
   static Quaternion lookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
-  static Quaternion fromToRotation(const Vector3& from, const Vector3& to);
   static Quaternion slerp(const Quaternion& a, const Quaternion& b, float t);
-  static Quaternion rotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
   static float dot(const Quaternion& a, const Quaternion& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
@@ -195,6 +186,5 @@ struct Matrix4x4 {
   static Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
   Matrix4x4 operator*(const Matrix4x4& o) const;
   Vector3 multiplyPoint(const Vector3& p) const;
-  Vector3 multiplyVector(const Vector3& v) const;
   Matrix4x4 inverse() const;
 };

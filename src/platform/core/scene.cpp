@@ -53,13 +53,6 @@ std::vector<GameObject*> Scene::objects() const {
   return all;
 }
 
-std::vector<GameObject*> Scene::rootObjects() const {
-  std::vector<GameObject*> roots;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->transform().parent()) roots.push_back(o.get());
-  return roots;
-}
-
 const std::vector<Component*>& Scene::liveComponents() {
   if (componentsDirty_) {
     live_.clear();

@@ -38,7 +38,6 @@ class Scene {
   GameObject* findIncludingInactive(std::string_view name) const;
   // Every live object, in creation order.
   std::vector<GameObject*> objects() const;
-  std::vector<GameObject*> rootObjects() const;
 
   template <class T>
   std::vector<T*> findComponents(bool includeInactive = false) const {

@@ -5,7 +5,6 @@
 namespace {
 struct Clock {
   float delta = 0;
-  float unscaledDelta = 0;
   float time = 0;
   float sceneStart = 0;
   float realtime = 0;
@@ -17,7 +16,6 @@ Clock clock;
 }  // namespace
 
 float Time::deltaTime() { return clock.inFixedStep ? kFixedDeltaTime : clock.delta; }
-float Time::unscaledDeltaTime() { return clock.unscaledDelta; }
 float Time::time() { return clock.time; }
 float Time::timeSinceLevelLoad() { return clock.time - clock.sceneStart; }
 float Time::realtimeSinceStartup() { return clock.realtime; }
@@ -27,7 +25,6 @@ int Time::frameCount() { return clock.frames; }
 
 void Time::Control::beginFrame(float realDeltaSeconds) {
   float real = std::clamp(realDeltaSeconds, 0.0f, kMaximumDeltaTime);
-  clock.unscaledDelta = real;
   clock.realtime += realDeltaSeconds;
   clock.delta = real * clock.scale;
   clock.time += clock.delta;

@@ -9,7 +9,6 @@ class Time {
   static constexpr float kMaximumDeltaTime = 0.1f;
 
   static float deltaTime();
-  static float unscaledDeltaTime();
   static float fixedDeltaTime() { return kFixedDeltaTime; }
   // Scaled seconds since the process started.
   static float time();

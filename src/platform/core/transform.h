@@ -48,7 +48,6 @@ class Transform {
 
   Vector3 transformPoint(const Vector3& local) const { return localToWorld().multiplyPoint(local); }
   Vector3 inverseTransformPoint(const Vector3& world) const { return worldToLocal().multiplyPoint(world); }
-  Vector3 inverseTransformDirection(const Vector3& world) const { return rotation().inverse() * world; }
   Matrix4x4 localToWorld() const;
   Matrix4x4 worldToLocal() const { return localToWorld().inverse(); }
 

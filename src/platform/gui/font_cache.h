@@ -56,7 +56,6 @@ class FontCache {
   std::function<uintptr_t(const unsigned char* rgba, int width, int height)> upload;
   std::function<void(uintptr_t)> release;
 
-  int pageCount() const { return static_cast<int>(pages_.size()); }
   int buildCount() const { return builds_; }
 
  private:

@@ -75,14 +75,6 @@ bool NavMeshAgent::isOnNavMesh() const {
 void NavMeshAgent::stop() { stopped_ = true; }
 void NavMeshAgent::resume() { stopped_ = false; }
 
-void NavMeshAgent::resetPath() {
-  hasDestination_ = false;
-  if (!record_) return;
-  record_->hasTarget = false;
-  NavigationWorld* world = existingWorldOf(*this);
-  if (world && world->impl().crowd && record_->crowdIndex >= 0) world->impl().crowd->resetMoveTarget(record_->crowdIndex);
-}
-
 bool NavMeshAgent::warp(const Vector3& position) {
   transform().setPosition(position + Vector3(0, baseOffset_, 0));
   NavigationWorld* world = existingWorldOf(*this);

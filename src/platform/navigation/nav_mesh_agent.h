@@ -26,7 +26,6 @@ class NavMeshAgent : public Component {
   void stop();
   void resume();
   bool isStopped() const { return stopped_; }
-  void resetPath();
   // Puts the agent at a new position on the mesh at once.
   bool warp(const Vector3& position);
 

@@ -160,11 +160,6 @@ void Rigidbody::setUseGravity(bool use) {
   if (body_ && body_->world) body_->world->pushRigidbodySettings(*body_);
 }
 
-void Rigidbody::setDrag(float perSecond) {
-  drag_ = std::max(perSecond, 0.0f);
-  if (body_ && body_->world) body_->world->pushRigidbodySettings(*body_);
-}
-
 void Rigidbody::setAngularDrag(float perSecond) {
   angularDrag_ = std::max(perSecond, 0.0f);
   if (body_ && body_->world) body_->world->pushRigidbodySettings(*body_);
@@ -201,21 +196,7 @@ void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
   }
 }
 
-void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
-  addForce(force, mode);
-  Vector3 torque = Vector3::cross(worldPoint - worldCenterOfMass(), force);
-  if (mode == ForceMode::Force || mode == ForceMode::Impulse) addTorque(torque, mode);
-}
-
 void Rigidbody::movePosition(const Vector3& worldPosition) { transform().setPosition(worldPosition); }
-void Rigidbody::moveRotation(const Quaternion& worldRotation) { transform().setRotation(worldRotation); }
-
-Vector3 Rigidbody::getPointVelocity(const Vector3& worldPoint) const {
-  if (!body_ || !body_->bt) return velocity_;
-  const btRigidBody& bt = *body_->bt;
-  return fromBt(bt.getVelocityInLocalPoint(toBt(worldPoint) - bt.getCenterOfMassPosition()));
-}
-
 void Rigidbody::onEnable() { worldOf(*this).addBody(*this); }
 void Rigidbody::onDisable() {
   if (PhysicsWorld* w = existingWorldOf(*this)) w->removeBody(*this);

@@ -200,8 +200,6 @@ void PhysicsWorld::setGravity(const Vector3& g) {
   for (auto& [id, b] : impl_->rigidBodies) impl_->pushRigidbodySettings(*b);
 }
 
-long PhysicsWorld::stepCount() const { return impl_->steps; }
-
 void PhysicsWorld::refresh() { impl_->syncStructure(); }
 
 void PhysicsWorld::structureChanged() { impl_->structureDirty = true; }
@@ -222,7 +220,6 @@ void PhysicsWorld::fixedUpdate(float dtSeconds) {
     w.gatherContacts();
   }
   w.writeBackDynamic();
-  w.steps++;
   w.deliverContacts();
 }
 

@@ -30,8 +30,6 @@ class PhysicsWorld : public SceneSystem {
   bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                int layerMask = Physics::kAllLayers, bool hitTriggers = false);
 
-  // Steps taken since the scene loaded.
-  long stepCount() const;
   // Brings the world up to date with its components now (done before every step anyway).
   void refresh();
 

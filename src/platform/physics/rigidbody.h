@@ -61,20 +61,15 @@ class Rigidbody : public Component {
 
   // Linear and angular drag, per second: v shrinks by about drag × v × dt every step.
   float drag() const { return drag_; }
-  void setDrag(float perSecond);
   float angularDrag() const { return angularDrag_; }
   void setAngularDrag(float perSecond);
 
   // World-space force or torque. Force modes accumulate until the next step.
   void addForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void addTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-  void addForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
   // Moves a kinematic body (or teleports a dynamic one) before the next step.
   void movePosition(const Vector3& worldPosition);
-  void moveRotation(const Quaternion& worldRotation);
 
-  // Velocity of a world point fixed to the body.
-  Vector3 getPointVelocity(const Vector3& worldPoint) const;
 
   void onEnable() override;
   void onDisable() override;

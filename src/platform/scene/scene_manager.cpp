@@ -24,12 +24,6 @@ void SceneManager::registerScene(const std::string& name, Builder builder) { bui
 
 bool SceneManager::hasScene(const std::string& name) { return builders().count(name) > 0; }
 
-std::vector<std::string> SceneManager::sceneNames() {
-  std::vector<std::string> names;
-  for (auto& [name, b] : builders()) names.push_back(name);
-  return names;
-}
-
 void SceneManager::loadScene(const std::string& name) {
   auto it = builders().find(name);
   if (it == builders().end()) {

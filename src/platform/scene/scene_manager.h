@@ -23,7 +23,6 @@ class SceneManager {
 
   static void registerScene(const std::string& name, Builder builder);
   static bool hasScene(const std::string& name);
-  static std::vector<std::string> sceneNames();
 
   // The scene is built at the end of this frame. An unknown name is logged and ignored.
   static void loadScene(const std::string& name);

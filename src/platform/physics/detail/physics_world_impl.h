@@ -105,7 +105,6 @@ struct PhysicsWorldImpl {
   int nextId = 1;
   std::set<int> liveBodies;  // ids of bodies that exist, for callbacks that remove some
   bool structureDirty = true;
-  long steps = 0;
 
   // Pairs touching in the previous step, by (a id, b id).
   std::map<std::pair<int, int>, ContactPair> previousPairs;
@@ -150,7 +149,6 @@ struct PhysicsWorldImpl {
   bool layersCollide(const PhysicsBody& a, const PhysicsBody& b) const;
   // Their layers push each other (see Physics::setLayerContactResponse).
   bool layersPush(const PhysicsBody& a, const PhysicsBody& b) const;
-  bool rayHitsBody(const btCollisionObject* object, int layerMask, bool hitTriggers) const;
   Collider* colliderAt(const PhysicsBody& body, int childIndex) const;
   bool isLive(const Collider* c) const;
 };
