@@ -92,16 +92,14 @@ PointerFrame heldAt(float x, float y) {
 void BM_Ui200WidgetsHeadless(benchmark::State& state) {
   const bool pointerHeld = state.range(0) != 0;
   Engine& engine = Engine::instance();
-  engine.reset();
+  engine.resetAll();
   Gui::initHeadless(800, 480);
-  Pointer::reset();
   BenchImage picture;
   engine.loadSceneNow("UiBench", [&](Scene& s) { buildScreen(s, &picture); });
   FrameHooks hooks = guiHooks();
   hooks.beginInput = [pointerHeld] { Pointer::beginFrame(pointerHeld ? heldAt(410, 250) : PointerFrame{}); };
   for (auto _ : state) runFrame(hooks, 1.0f / 60.0f);
-  engine.reset();
-  Gui::shutdown();
+  engine.resetAll();
 }
 BENCHMARK(BM_Ui200WidgetsHeadless)->Arg(0)->Arg(1)->ArgName("pointerHeld")->Unit(benchmark::kMicrosecond);
 
