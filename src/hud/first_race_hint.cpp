@@ -3,8 +3,10 @@
 #include "hud/hud_draw.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
+#include "platform/input/key_names.h"
 #include "platform/ui/messages.h"
 #include "profile/profile_manager.h"
+#include "vehicles/control_bindings.h"
 
 namespace {
 // Centred above the respawn button, in the 800 x 480 reference space.
@@ -25,15 +27,24 @@ bool FirstRaceHint::isNewcomer() {
 }
 
 std::string FirstRaceHint::text(Controls controls) {
+  // The player's own keys and buttons, as the controls panel set them.
+  const ControlBindings& keys = ControlBindings::current();
+  auto name = [&keys](DriveAction a, BindingColumn c) { return keyName(keys.key(a, c)); };
   switch (controls) {
-    case Controls::PAD:
-      return Messages::tr("Your car accelerates by itself: left stick steers, left trigger brakes, A fires nitro");
+    case Controls::PAD: {
+      const BindingColumn pad = BindingColumn::Controller;
+      return Messages::format("Your car accelerates by itself: the left stick steers, {0} brakes, {1} fires nitro",
+                              {name(DriveAction::Brake, pad), name(DriveAction::Nitro, pad)});
+    }
     case Controls::TOUCH:
       return Messages::tr("Your car accelerates by itself: tilt to steer, hold the brake, tap nitro");
     case Controls::KEYS:
       break;
   }
-  return Messages::tr("Your car accelerates by itself: Left and Right steer, Down brakes, Space fires nitro");
+  const BindingColumn board = BindingColumn::Keyboard;
+  return Messages::format("Your car accelerates by itself: {0} and {1} steer, {2} brakes, {3} fires nitro",
+                          {name(DriveAction::SteerLeft, board), name(DriveAction::SteerRight, board),
+                           name(DriveAction::Brake, board), name(DriveAction::Nitro, board)});
 }
 
 void FirstRaceHint::noticeControls() {

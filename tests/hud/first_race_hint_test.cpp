@@ -4,6 +4,7 @@
 
 #include "hud/first_race_hint.h"
 #include "hud_fixture.h"
+#include "vehicles/control_bindings.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ TEST_F(HudTest, ANewcomerIsToldTheCarDrivesItselfWithTheControlsLastUsed) {
   EXPECT_TRUE(hasLabelAt(kHint));
   for (int i = 0; i < 15; ++i) frame();
   EXPECT_FALSE(hasLabelAt(kHint)) << "gone once the race is under way";
+}
+
+TEST_F(HudTest, TheHintNamesThePlayersOwnKeys) {
+  using Controls = FirstRaceHint::Controls;
+  EXPECT_EQ(FirstRaceHint::text(Controls::KEYS),
+            "Your car accelerates by itself: Left and Right steer, Down brakes, Space fires nitro");
+  EXPECT_EQ(FirstRaceHint::text(Controls::PAD),
+            "Your car accelerates by itself: the left stick steers, Pad LT brakes, Pad A fires nitro");
+  ControlBindings& keys = ControlBindings::current();
+  keys.bind(DriveAction::SteerLeft, BindingColumn::Keyboard, KeyCode::A);
+  keys.bind(DriveAction::SteerRight, BindingColumn::Keyboard, KeyCode::D);
+  keys.bind(DriveAction::Nitro, BindingColumn::Controller, KeyCode::JoystickRightShoulder);
+  EXPECT_EQ(FirstRaceHint::text(Controls::KEYS),
+            "Your car accelerates by itself: A and D steer, Down brakes, Space fires nitro");
+  EXPECT_EQ(FirstRaceHint::text(Controls::PAD),
+            "Your car accelerates by itself: the left stick steers, Pad LT brakes, Pad RB fires nitro");
+  keys = ControlBindings{};
 }
 
 TEST_F(HudTest, APlayerWhoHasWonARaceIsNotTold) {
