@@ -77,12 +77,7 @@ void CameraController::flyThrough() {
   if (look) transform().lookAt(*look);
 }
 
-Vector3 CameraController::keepLineClear(const Vector3& from, const Vector3& wanted) {
-  const Vector3 line = wanted - from;
-  const float length = line.magnitude();
-  if (length < Mathf::Epsilon) return wanted;
-  const Vector3 direction = line / length;
-  float clear = length;
+float CameraController::clearAlong(const Vector3& from, const Vector3& direction, float length) const {
   RaycastHit hit;
   float blocked = length + CLEARANCE;
   if (Physics::raycast(from, direction, blocked, hit, kViewBlockers)) blocked = hit.distance;
@@ -93,7 +88,28 @@ Vector3 CameraController::keepLineClear(const Vector3& from, const Vector3& want
       if (const std::optional<CarBox> box = CarBox::of(*car))
         if (const std::optional<float> entry = box->rayEntry(from, direction, blocked)) blocked = *entry;
     }
-  if (blocked < length + CLEARANCE) clear = std::max(blocked - CLEARANCE, 0.0f);
+  return blocked < length + CLEARANCE ? std::max(blocked - CLEARANCE, 0.0f) : length;
+}
+
+Vector3 CameraController::keepLineClear(const Vector3& from, Vector3 wanted) {
+  Vector3 line = wanted - from;
+  float length = line.magnitude();
+  if (length < Mathf::Epsilon) return wanted;
+  Vector3 direction = line / length;
+  float clear = clearAlong(from, direction, length);
+  // A car tucked in behind would pull the camera into the player's own car: look over it.
+  const std::optional<CarBox> own = CarBox::of(target->gameObject());
+  const std::optional<float> ownEnd = own ? own->rayEntry(wanted, -direction, length) : std::nullopt;
+  if (ownEnd && clear < length - *ownEnd + CLEARANCE) {
+    wanted += Vector3::up() * LIFT;
+    line = wanted - from;
+    length = line.magnitude();
+    direction = line / length;
+    clear = clearAlong(from, direction, length);
+    // Still blocked that near (a wall right behind): no nearer than just outside the car.
+    if (const std::optional<float> end = own->rayEntry(wanted, -direction, length))
+      clear = std::max(clear, std::min(length, length - *end + CLEARANCE));
+  }
   // In at once, out again gently.
   if (!pulledIn || clear < pulledDistance)
     pulledDistance = clear;

@@ -19,6 +19,9 @@ class CameraController : public Component {
   // eases back out at this speed once it is clear, units per second.
   static constexpr float CLEARANCE = 0.5f;
   static constexpr float EASE_OUT_SPEED = 6.0f;
+  // Pulled in so close it would sit in the car itself, the camera looks from this much
+  // higher instead, over what is in the way, units.
+  static constexpr float LIFT = 3.0f;
   // The fly-through passes this high over a roof in its way, units.
   static constexpr float FLY_CLEARANCE = 3.0f;
 
@@ -44,7 +47,9 @@ class CameraController : public Component {
   void flyThrough();
   void chase();
   // The point on the line from the car toward wanted that nothing stands in front of.
-  Vector3 keepLineClear(const Vector3& from, const Vector3& wanted);
+  Vector3 keepLineClear(const Vector3& from, Vector3 wanted);
+  // How far along the line from the car the view is clear, up to length.
+  float clearAlong(const Vector3& from, const Vector3& direction, float length) const;
 
   int currentWaypoint = 0;
   Vector3 velocity;

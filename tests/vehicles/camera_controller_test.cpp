@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "race/path.h"
+#include "platform/physics/collider.h"
 #include "vehicles/camera_controller.h"
+#include "vehicles/car_box.h"
 #include "vehicles/effect_controller.h"
 #include "vehicles/vehicle_layers.h"
 #include "vehicle_fixture.h"
@@ -180,6 +182,21 @@ TEST_F(RaceCamera, TheChaseCameraPullsInFrontOfWhatWouldHideTheCarThenEasesBackO
     simulate(1.5f);
     EXPECT_LT(Vector3::distance(cam().position(), Vector3(10, 1, 5)), 1e-3f) << "back at its distance";
   }
+}
+
+TEST_F(RaceCamera, ACarTuckedInBehindIsLookedOverNotPulledIntoThePlayersCar) {
+  target->addComponent<BoxCollider>(Vector3(0, 0.5f, 0), Vector3(1.8f, 1.2f, 4.2f));
+  GameObject& opponent = scene().createObject("Enemy_1");
+  opponent.setLayer(VehicleLayers::ENEMY_CAR);
+  opponent.transform().setPosition({10, 0, 5.3f});  // its nose half a unit off the car's tail
+  opponent.addComponent<BoxCollider>(Vector3(0, 0.7f, 0), Vector3(1.8f, 1.4f, 4.2f));
+  controller->setTarget(&target->transform());
+  frames(2);
+  EXPECT_FALSE(CarBox::of(*target)->contains(cam().position())) << "inside the player's car";
+  EXPECT_FALSE(CarBox::of(opponent)->contains(cam().position())) << "inside the opponent";
+  EXPECT_GT(cam().position().y, 1.5f) << "not over the car behind";
+  Vector3 toTarget = (target->transform().position() - cam().position()).normalized();
+  EXPECT_GT(Vector3::dot(cam().forward(), toTarget), 0.999f) << "still looks at the car";
 }
 
 TEST_F(RaceCamera, TheFlyThroughPassesOverABuildingInItsWay) {
