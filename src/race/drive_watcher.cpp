@@ -122,6 +122,8 @@ void DriveWatcher::watch(CarManager& manager, GameObject& car, float dt) {
     if (own && overlapOf(*own, *box).depth > OVERLAP_DEPTH) overlapping = true;
     if (camera && box->contains(eye)) cameraInCar = true;
   }
+  // The player's own car too: a camera pulled in too far sits inside it.
+  if (camera && own && own->contains(eye)) cameraInCar = true;
   if (overlapping) record.overlaps++;
   if (camera && (cameraInCar || insideScenery(eye))) record.cameraInside++;
 }
