@@ -69,7 +69,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, PixelSize
   SDL_GL_SetSwapInterval(1);
   w->windowed_ = fitted;
   w->noteWindowedSize();
-  if (fullscreen) w->checkFullScreenIn_ = kFramesToCheckFullScreen;
+  if (fullscreen) {
+    w->sizeBeforeFullScreen_ = fitted;  // what the window is without anyone to enlarge it
+    w->checkFullScreenIn_ = kFramesToCheckFullScreen;
+  }
   Screen::reportFullScreen(w->isFullScreen());
   Debug::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -140,6 +143,7 @@ void GameWindow::setFullScreen(bool on) {
   ownResize_ = true;
   if (on) {
     noteWindowedSize();
+    sizeBeforeFullScreen_ = glxDrawableSize(window_);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     checkFullScreenIn_ = kFramesToCheckFullScreen;
   } else if (coveringDisplay_) {
@@ -161,7 +165,9 @@ void GameWindow::checkFullScreenTookEffect() {
   const PixelSize real = glxDrawableSize(window_);
   SDL_Rect display{};
   if (real.width <= 0 || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
-  if (real.width >= display.w && real.height >= display.h) return;
+  // A window manager that is still at it has changed the size by now; only one untouched is
+  // taken for a request nobody carried out.
+  if (real != sizeBeforeFullScreen_ || (real.width >= display.w && real.height >= display.h)) return;
   Debug::log("full screen was not carried out (no window manager?): covering the display with the window");
   SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowBordered(window_, SDL_FALSE);

@@ -63,7 +63,7 @@ class GameWindow {
   void checkFullScreenTookEffect();
   // Frames a full-screen request gets before the window is checked for having covered the
   // display.
-  static constexpr int kFramesToCheckFullScreen = 10;
+  static constexpr int kFramesToCheckFullScreen = 45;
   PixelSize usableDisplaySize() const;
 
   void noteWindowedSize();
@@ -74,5 +74,6 @@ class GameWindow {
   bool ownResize_ = false;  // the next resize is the game's own request, not the player's
   bool coveringDisplay_ = false;  // full screen done by hand: a borderless window over the display
   int checkFullScreenIn_ = 0;
+  PixelSize sizeBeforeFullScreen_;  // the GL drawable's real size when full screen was asked for
   PixelSize windowed_;
 };
