@@ -2,6 +2,7 @@
 
 #include "content/data/map_loader.h"
 #include "content/game_content.h"
+#include "menus/quick_race.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/store/player_prefs.h"
@@ -45,11 +46,10 @@ bool applyRaceFlags(const Options& options, std::string& error) {
     error = "unknown city '" + q.map + "'";
     return false;
   }
-  // Unset limits keep the values a quick race starts with.
+  // Unset limits are those of a quick race picked on its screen.
   GameData::resetToInitialValues();
-  GameData::selectedMap = static_cast<MAP_NAME>(map);
+  MapQR::writeRaceConfiguration(static_cast<MAP_NAME>(map));
   GameData::selectedMode = modeOf(q.mode);
-  GameData::level = -1;
   if (q.laps) GameData::numberRaces = *q.laps;
   if (q.duration) GameData::duration = *q.duration;
   if (q.checkpoints) GameData::numberCheckpoints = *q.checkpoints;

@@ -149,14 +149,18 @@ void MapQR::OnClick(const std::string& action) {
 
 void MapQR::changeMapName() { map = mapOfTile(index); }
 
-void MapQR::chooseMap() {
-  if (QuickRace::Instance) QuickRace::Instance->remember();
-  GameData::selectedMap = map;
+void MapQR::writeRaceConfiguration(MAP_NAME chosen) {
+  GameData::selectedMap = chosen;
   GameData::level = -1;
   GameData::numberRaces = 2;
   GameData::numberEnemies = 5;
   GameData::numberCheckpoints = 4;
   GameData::duration = 120.0f;
+}
+
+void MapQR::chooseMap() {
+  if (QuickRace::Instance) QuickRace::Instance->remember();
+  writeRaceConfiguration(map);
   LoadingScreen::sceneName = "Buy";
   show(LoadingWindow, true);
 }

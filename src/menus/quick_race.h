@@ -79,6 +79,9 @@ class MapQR : public Component {
   void OnClick(const std::string& action);
   void changeMapName();
   void chooseMap();
+  // Writes a quick race on map into GameData as every tile does: level -1, 2 laps, 5
+  // opponents, 4 checkpoints, 120 s. The mode is the mode buttons' to set.
+  static void writeRaceConfiguration(MAP_NAME chosen);
 
   void onEnable() override;
 };
