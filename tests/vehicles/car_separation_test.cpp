@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
-#include "platform/physics/collider.h"
 #include "race/car_manager.h"
 #include "vehicle_fixture.h"
 #include "vehicles/car_box.h"
@@ -59,17 +56,7 @@ TEST_F(CarSeparationTest, AnOpponentDrivingIntoThePlayersCarPushesItAside) {
 }
 
 TEST_F(CarSeparationTest, SqueezedAgainstABarrierTheCarIsNeverThrown) {
-  // A barrier along +z just right of the car, as a map's slabs are.
-  std::vector<Vector3> v;
-  std::vector<std::uint32_t> idx;
-  for (float z = -20; z < 400; z += 4) {
-    const auto base = static_cast<std::uint32_t>(v.size());
-    v.insert(v.end(), {{1.3f, -0.3f, z}, {1.3f, 2.5f, z}, {1.3f, 2.5f, z + 4}, {1.3f, -0.3f, z + 4}});
-    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
-  GameObject& wall = scene().createObject("Barrier");
-  wall.setLayer(8);
-  wall.addComponent<MeshCollider>(v, idx);
+  makeBarrierAlongZ(1.3f);  // just right of the car
   car->rigidbody()->setVelocity({0, 0, 45});
   frames(5);
   // Alongside on the left, its agent steering it half a unit into the player's car each step.

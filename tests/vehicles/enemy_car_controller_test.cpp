@@ -27,6 +27,16 @@ class OpponentDriving : public VehicleTest {
     controller->game = &game;
   }
   void placeCar(const Vector3& p) { car->transform().setPosition(p); }
+  // Flat ground under the three points, and an agent on the car given to its controller.
+  NavMeshAgent& agentOnGround() {
+    NavMeshBuildInput ground;
+    ground.vertices = {{-50, 0, -50}, {150, 0, -50}, {150, 0, 150}, {-50, 0, 150}};
+    ground.indices = {0, 2, 1, 0, 3, 2};
+    EXPECT_TRUE(scene().system<NavigationWorld>().build(ground));
+    NavMeshAgent& agent = car->gameObject().addComponent<NavMeshAgent>();
+    controller->setAgent(&agent);
+    return agent;
+  }
 
   Game game;  // stands in for the scene's race controller
   Map* map = nullptr;
@@ -83,12 +93,7 @@ TEST_F(OpponentDriving, PlaceShowsOnTheLabelOnly) {
 }
 
 TEST_F(OpponentDriving, StartSignalSendsTheAgentToTheFirstPointAndOnward) {
-  NavMeshBuildInput ground;
-  ground.vertices = {{-50, 0, -50}, {150, 0, -50}, {150, 0, 150}, {-50, 0, 150}};
-  ground.indices = {0, 2, 1, 0, 3, 2};
-  ASSERT_TRUE(scene().system<NavigationWorld>().build(ground));
-  NavMeshAgent& agent = car->gameObject().addComponent<NavMeshAgent>();
-  controller->setAgent(&agent);
+  NavMeshAgent& agent = agentOnGround();
   controller->startCar();
   EXPECT_EQ(agent.destination().x, 0);
   EXPECT_NEAR(agent.destination().z, 100, 0.5f);
@@ -106,12 +111,7 @@ struct LaunchCase {
 };
 
 TEST_F(OpponentDriving, LaunchesNoHarderThanACarThenDrivesAtItsOwnSpeed) {
-  NavMeshBuildInput ground;
-  ground.vertices = {{-50, 0, -50}, {150, 0, -50}, {150, 0, 150}, {-50, 0, 150}};
-  ground.indices = {0, 2, 1, 0, 3, 2};
-  ASSERT_TRUE(scene().system<NavigationWorld>().build(ground));
-  NavMeshAgent& agent = car->gameObject().addComponent<NavMeshAgent>();
-  controller->setAgent(&agent);
+  NavMeshAgent& agent = agentOnGround();
   // Seven seconds to its own speed or to 61, whichever is higher, unless its acceleration is
   // lower still.
   for (const LaunchCase c : {LaunchCase{70, 40, 10}, LaunchCase{70, 5, 5}, LaunchCase{35, 64, 61.0f / 7}}) {

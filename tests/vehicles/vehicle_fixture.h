@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_frame.h"
 #include "platform/audio/audio.h"
@@ -124,6 +126,21 @@ class VehicleTest : public ::testing::Test {
     camera.isMain = true;
     object.addComponent<MotionBlurEffect>().setEnabled(false);
     return camera;
+  }
+
+  // A barrier along +z at x (layer 8), of 4-unit slabs 2.5 high as a map's collider is.
+  GameObject& makeBarrierAlongZ(float x) {
+    std::vector<Vector3> v;
+    std::vector<std::uint32_t> idx;
+    for (float z = -20; z < 600; z += 4) {
+      const auto base = static_cast<std::uint32_t>(v.size());
+      v.insert(v.end(), {{x, -0.3f, z}, {x, 2.5f, z}, {x, 2.5f, z + 4}, {x, -0.3f, z + 4}});
+      idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    GameObject& wall = scene().createObject("Barrier");
+    wall.setLayer(8);
+    wall.addComponent<MeshCollider>(v, idx);
+    return wall;
   }
 
   // The race sounds, each with a clip of `seconds`.

@@ -15,17 +15,7 @@ class WallSlideTest : public VehicleTest {
     VehicleTest::SetUp();
     makeGround();
     makeMainCamera();
-    // A barrier along +z at x = 4: layer 8, slabs of 4 units as a map's.
-    std::vector<Vector3> v;
-    std::vector<std::uint32_t> idx;
-    for (float z = -20; z < 600; z += 4) {
-      const auto base = static_cast<std::uint32_t>(v.size());
-      v.insert(v.end(), {{4, -0.3f, z}, {4, 2.5f, z}, {4, 2.5f, z + 4}, {4, -0.3f, z + 4}});
-      idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-    GameObject& wall = scene().createObject("Barrier");
-    wall.setLayer(8);
-    wall.addComponent<MeshCollider>(v, idx);
+    makeBarrierAlongZ(4);
     car = &makePlayerCar();
     frames(10);
   }
