@@ -22,6 +22,9 @@ class BaseCarController {
   virtual void frameStep() = 0;
   virtual bool isPlayer() const = 0;
 
+  // A physics step outside a running race (the finishing view): cars still may not drive
+  // into each other.
+  virtual void idleStep() {}
   // The car steers beyond the assist threshold this physics step.
   virtual void changeCarDirection() {}
   // Trigger contacts with an item pick-up or a checkpoint, and the start of a crash.

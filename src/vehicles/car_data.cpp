@@ -142,6 +142,7 @@ void CarData::setRearBrakeTorque(float value) {
 void CarData::fixedUpdate() {
   if (RaceView::GameState() != GAME_STATE::RUNNING) {
     setRearMotorTorque(0);
+    if (carController) carController->idleStep();
     return;
   }
   if (carController) carController->physicsStep();

@@ -61,6 +61,7 @@ class PlayerCarController : public BaseCarController {
   void reachCheckPoint(Collider& checkPoint) override;
   void collisionOther(const Collision& collision) override;
   void changeCarDirection() override;
+  void idleStep() override { partFromOtherCars(); }
   void onNitroFired() override { isNitroUsed = true; }
   void onBrakeReleased() override;
   GameObject* leftTrail() const override;

@@ -36,10 +36,13 @@ class CarSeparationTest : public VehicleTest {
 };
 
 TEST_F(CarSeparationTest, AnOpponentDrivingIntoThePlayersCarPushesItAside) {
-  // From behind and a little to one side, 30 units/s faster, through where the car stands.
-  const struct { float side; } cases[] = {{0.0f}, {0.9f}, {-1.5f}};
+  // From behind and a little to one side, 30 units/s faster, through where the car stands; in
+  // the race and in the finishing view after a win.
+  const struct { float side; GAME_STATE state; } cases[] = {
+      {0.0f, GAME_STATE::RUNNING}, {0.9f, GAME_STATE::RUNNING}, {-1.5f, GAME_STATE::RUNNING}, {0.0f, GAME_STATE::WIN}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
+    Game::gameState = c.state;
     car->transform().setPosition({0, 0.1f, 0});
     car->rigidbody()->setVelocity(Vector3::zero());
     frames(10);
