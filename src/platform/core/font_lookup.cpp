@@ -1,5 +1,6 @@
 #include "platform/core/font_lookup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -28,17 +29,21 @@ std::string findUnder(const std::filesystem::path& root, std::string_view fileNa
 namespace FontLookup {
 std::vector<std::string> searchFolders() {
   std::vector<std::string> folders;
+  // A folder named twice (the system's below, or twice in XDG_DATA_DIRS) is searched once.
+  auto add = [&folders](const std::string& folder) {
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  };
   const std::string home = environment("HOME"), dataHome = environment("XDG_DATA_HOME");
-  if (!dataHome.empty() && dataHome[0] == '/') folders.push_back(dataHome + "/fonts");
-  else if (!home.empty()) folders.push_back(home + "/.local/share/fonts");
-  if (!home.empty()) folders.push_back(home + "/.fonts");
+  if (!dataHome.empty() && dataHome[0] == '/') add(dataHome + "/fonts");
+  else if (!home.empty()) add(home + "/.local/share/fonts");
+  if (!home.empty()) add(home + "/.fonts");
   std::string dataDirs = environment("XDG_DATA_DIRS");
   if (dataDirs.empty()) dataDirs = "/usr/local/share:/usr/share";
   std::stringstream list(dataDirs);
   for (std::string dir; std::getline(list, dir, ':');)
-    if (!dir.empty() && dir[0] == '/') folders.push_back(dir + "/fonts");
+    if (!dir.empty() && dir[0] == '/') add(dir + "/fonts");
   // Some desktops leave /usr/share out of XDG_DATA_DIRS; the system folder is always searched.
-  folders.push_back("/usr/share/fonts");
+  add("/usr/share/fonts");
   return folders;
 }
 
