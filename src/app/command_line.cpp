@@ -192,6 +192,8 @@ std::string crossCheck(Options& o, bool quietAndVerbose) {
   if (quietAndVerbose) return "--quiet and --verbose exclude each other";
   if (o.level && o.quickRace) return "--level and the quick race options (--map, --mode, ...) exclude each other";
   if (o.seconds && o.frames) return "--seconds and --frames exclude each other";
+  // Headless draws nothing, so the picture asked for could never be written.
+  if (o.headless && !o.screenshot.empty()) return "--screenshot needs the window: it cannot be used with --headless";
   if (o.quickRace) {
     if (o.quickRace->map.empty()) return "a quick race needs --map";
     if (o.quickRace->mode.empty()) o.quickRace->mode = "normal";

@@ -67,6 +67,7 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
       {{"--scene="}, "--scene"},
       {{"--headless=1"}, "takes no value"},
       {{"--quiet", "--verbose"}, "exclude"},
+      {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},  // nothing is drawn to take
   };
   for (const Case& c : cases) {
     auto r = parse(c.args);
