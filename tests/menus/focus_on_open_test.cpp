@@ -16,6 +16,11 @@ class FocusOnOpenTest : public ResultTest {
     Selectable* s = UiFocus::focused();
     return s ? s->gameObject().name() : "<nothing>";
   }
+  static bool inside(const Selectable& control, const char* window) {
+    for (Transform* t = control.gameObject().transform().parent(); t; t = t->parent())
+      if (t->gameObject().name() == window) return true;
+    return false;
+  }
   void showWindow(const char* name) {
     GameObject* w = scene().findIncludingInactive(name);
     ASSERT_NE(w, nullptr) << name;
@@ -43,18 +48,54 @@ TEST_F(FocusOnOpenTest, EveryScreenOpensOnItsMainAction) {
   }
 }
 
-TEST_F(FocusOnOpenTest, WindowsTakeTheFocusAndGiveItBack) {
+TEST_F(FocusOnOpenTest, EveryDialogOpensOnItsSafeAnswerAndBackClosesIt) {
+  struct Case {
+    const char* scene;
+    const char* opener;  // the control Enter presses to open the dialog; empty: shown directly
+    const char* window;
+    const char* focused;   // inside the window
+    const char* returnTo;  // focused once back has closed it
+  };
+  const Case cases[] = {
+      {"MainMenu", "EXIT", "ExitWindow", "NO", "PLAY"},
+      {"CareerMod", "", "AlertWindow", "BtnOk", "BtnPlay"},
+      {"Buy", "BtnBUY_1ST_POS", "OutOfCashWindow", "BtnClose", "BtnPlay"},  // a new player has no coins
+      {"Buy", "BtnFreeCoins", "FreeCashWindow", "BtnClose", "BtnPlay"},
+      {"Buy", "", "IAPWindow", "BtnClose", "BtnPlay"},
+      {"Buy", "", "AlertWindow", "BtnOk", "BtnPlay"},
+      {"Showroom", "BtnFreeCoins", "FreeCashWindow", "BtnClose", "BtnStart"},
+      {"Showroom", "", "OutOfCashWindow", "BtnClose", "BtnStart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.window);
+    start(c.scene);
+    seconds(0.4f);
+    if (*c.opener) {
+      GameObject* opener = scene().find(c.opener);
+      ASSERT_NE(opener, nullptr);
+      scene().system<UiSystem>().setFocus(opener->getComponent<Selectable>());
+      tapKey(KeyCode::Return);
+      ASSERT_TRUE(shown(c.window));
+    } else {
+      showWindow(c.window);
+    }
+    frame();
+    Selectable* focus = UiFocus::focused();
+    ASSERT_NE(focus, nullptr) << "the dialog opens with nothing focused";
+    EXPECT_EQ(focus->gameObject().name(), c.focused);
+    EXPECT_TRUE(inside(*focus, c.window)) << "the focus is on the screen behind the dialog";
+    EXPECT_TRUE(scene().system<UiSystem>().focusVisible());
+
+    tapKey(KeyCode::Escape);
+    EXPECT_FALSE(shown(c.window)) << "back closes the dialog";
+    EXPECT_EQ(sceneName(), c.scene);
+    EXPECT_EQ(focusedName(), c.returnTo);
+  }
+
   start("MainMenu");
   frame();
   tapKey(KeyCode::Escape);
-  EXPECT_EQ(focusedName(), "NO") << "the quit dialog opens on the safe answer";
-  tapKey(KeyCode::Escape);
-  EXPECT_EQ(focusedName(), "PLAY");
-
-  start("CareerMod");
-  frame();
-  showWindow("AlertWindow");
-  EXPECT_EQ(focusedName(), "BtnOk");
+  EXPECT_EQ(focusedName(), "NO") << "back on the menu opens the quit dialog on the safe answer too";
 }
 
 TEST_F(FocusOnOpenTest, EnterOnOpeningPlaysTheCentreCareerLevel) {

@@ -63,7 +63,9 @@ Window addWindow(ScreenBuilder& ui, const std::string& name, const std::string& 
   w.panel = &frame.gameObject();
   w.title = &ui.shadowedText("Title", {20, 6, WINDOW_WIDTH - 80, 40}, title, 26, TextAnchor::MiddleLeft,
                              FlowColors::title, w.panel);
-  ui.button("BtnClose", {WINDOW_WIDTH - 54, 4, 48, 48}, "buttonClose", handler, closeAction, "", 22, w.panel);
+  // Closing is the safe answer; a window with an OK button made after this one opens on that.
+  ui.button("BtnClose", {WINDOW_WIDTH - 54, 4, 48, 48}, "buttonClose", handler, closeAction, "", 22, w.panel)
+      .mainAction = true;
   window.setActive(false);
   w.window = &window;
   return w;

@@ -37,7 +37,7 @@ struct Window {
   Text* title = nullptr;
 };
 // A pop-up window over a dimmed screen that catches every press outside its panel; its close
-// button sends closeAction.
+// button sends closeAction and has the focus when it opens, unless the window adds an OK.
 Window addWindow(ScreenBuilder& ui, const std::string& name, const std::string& title,
                  const ScreenBuilder::Handler& handler, const std::string& closeAction);
 inline constexpr float WINDOW_WIDTH = 400;
