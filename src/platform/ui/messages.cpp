@@ -163,7 +163,9 @@ std::string format(std::string_view english, std::initializer_list<std::string_v
   std::string out = tr(english);
   size_t n = 0;
   for (std::string_view a : arguments) {
-    const std::string mark = "{" + std::to_string(n++) + "}";
+    std::string mark = "{";
+    mark += std::to_string(n++);
+    mark += '}';
     for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + a.size()))
       out.replace(at, mark.size(), a);
   }
