@@ -1,6 +1,7 @@
 // Every screen and window opens with its main action focused, so Enter (or the pad's A) does
 // the obvious thing at once; arrows go to the nearest control that way.
 #include "content/screens/career_screens.h"
+#include "menus/map_carousel.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "result_fixture.h"
@@ -104,6 +105,40 @@ TEST_F(FocusOnOpenTest, EnterOnOpeningPlaysTheCentreCareerLevel) {
   tapKey(KeyCode::Return);
   EXPECT_TRUE(shown("LoadingWindow"));
   EXPECT_EQ(LoadingScreen::sceneName, "Buy") << "one press from the career screen to a race's boosts";
+}
+
+TEST_F(FocusOnOpenTest, SideArrowsOnTheCentreTileSlideTheCarousel) {
+  struct Case {
+    const char* scene;
+    KeyCode key;
+    int step;
+    const char* focused;  // on the new centre tile
+  };
+  const Case cases[] = {
+      {"CareerMod", KeyCode::RightArrow, 1, "BtnLock"},  // a new player's second level is locked
+      {"CareerMod", KeyCode::LeftArrow, -1, "BtnLock"},
+      {"QuickRace", KeyCode::RightArrow, 1, "BtnPlay"},
+      {"QuickRace", KeyCode::LeftArrow, -1, "BtnPlay"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.step > 0 ? " right" : " left"));
+    start(c.scene);
+    seconds(1.0f);  // past the slide guard
+    MapCarousel& carousel = *scene().find(c.scene)->getComponent<MapCarousel>();
+    const int count = static_cast<int>(carousel.Maps.size());
+    const int before = carousel.index;
+    ASSERT_EQ(focusedName(), "BtnPlay");
+    tapKey(c.key);
+    const int after = (before + c.step + count) % count;
+    EXPECT_EQ(carousel.index, after) << "the press slides the carousel";
+    tapKey(c.key);  // within the guard: ignored, and the focus stays with the carousel
+    EXPECT_EQ(carousel.index, after);
+    seconds(0.4f);
+    Selectable* focus = UiFocus::focused();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->gameObject().name(), c.focused);
+    EXPECT_EQ(focus->gameObject().transform().parent(), &carousel.Maps[static_cast<size_t>(after)]->transform());
+  }
 }
 
 TEST_F(FocusOnOpenTest, RacePanelsOpenOnTheWayOn) {

@@ -23,6 +23,16 @@ CarouselFrame addCarouselFrame(ScreenBuilder& ui, MapCarousel& screen, const std
   return frame;
 }
 
+void slideWithArrowKeys(Button& button, MapCarousel& carousel) {
+  MapCarousel* target = &carousel;
+  button.onMove = [target](int direction) {
+    if (direction < 0)
+      target->SlideToLeft();
+    else
+      target->SlideToRight();
+    return true;  // also within the slide guard: the press is the carousel's, not a focus move
+  };
+}
 
 namespace {
 constexpr float kBarHeight = 60;

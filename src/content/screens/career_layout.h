@@ -8,6 +8,7 @@
 #include "race/game_data.h"
 
 class Animator;
+class Button;
 class MapCarousel;
 
 namespace CareerLayout {
@@ -30,6 +31,9 @@ struct CarouselFrame {
 // arrows that slide the carousel.
 CarouselFrame addCarouselFrame(ScreenBuilder& ui, MapCarousel& screen, const std::string& title,
                                const ScreenBuilder::Handler& handler);
+
+// Left and right on the centre tile's button slide the carousel instead of leaving the tile.
+void slideWithArrowKeys(Button& button, MapCarousel& carousel);
 
 struct Window {
   GameObject* window = nullptr;  // hidden; shown and hidden by its screen

@@ -66,6 +66,7 @@ GameObject& addTile(ScreenBuilder& ui, GameObject& carousel, int level, GameObje
   play.mainAction = true;  // only the centre tile's is interactable
   map.btnPlay = &play.gameObject();
   Button& lock = ui.button("BtnLock", {46, 256, 128, 40}, "buttonSmall", handler, "LOCKED", "", 22, &tile);
+  lock.mainAction = true;  // shown instead of play on a locked level: the focus stays on the tile
   ui.picture("Lock", {12, 5, 30, 30}, "lock", &lock.gameObject()).raycastTarget = false;
   ui.text("TxtLocked", {44, 0, 80, 40}, "LOCKED", 16, TextAnchor::MiddleCenter, &lock.gameObject()).fontStyle =
       FontStyle::Bold;
@@ -98,8 +99,11 @@ void buildCareerScene(Scene& scene) {
 
   LoadingScreen& loading = addLoadingPanel(scene);
   screen.LoadingWindow = &loading.gameObject();
-  for (int level = 0; level < CareerLevels::COUNT; ++level)
-    screen.Maps.push_back(&addTile(ui, carousel, level, alert.window, &message, screen.LoadingWindow));
+  for (int level = 0; level < CareerLevels::COUNT; ++level) {
+    GameObject& tile = addTile(ui, carousel, level, alert.window, &message, screen.LoadingWindow);
+    for (Button* b : tile.getComponentsInChildren<Button>(true)) CareerLayout::slideWithArrowKeys(*b, screen);
+    screen.Maps.push_back(&tile);
+  }
   screen.audioSource = &ui.music("menuMusic");
 }
 

@@ -86,8 +86,11 @@ void buildQuickRaceScene(Scene& scene) {
 
   LoadingScreen& loading = addLoadingPanel(scene);
   screen.LoadingWindow = &loading.gameObject();
-  for (int i = 0; i < QuickRace::TILE_COUNT; ++i)
-    screen.Maps.push_back(&addTile(ui, carousel, i, screen.LoadingWindow));
+  for (int i = 0; i < QuickRace::TILE_COUNT; ++i) {
+    GameObject& tile = addTile(ui, carousel, i, screen.LoadingWindow);
+    for (Button* b : tile.getComponentsInChildren<Button>(true)) CareerLayout::slideWithArrowKeys(*b, screen);
+    screen.Maps.push_back(&tile);
+  }
   screen.audioSource = &ui.music("menuMusic");
 }
 

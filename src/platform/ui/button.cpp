@@ -11,6 +11,11 @@ void Button::press() {
   if (interactable() && isActiveAndEnabled()) handleClick();
 }
 
+bool Button::handleMove(int direction) {
+  std::function<bool(int)> call = onMove;
+  return call && call(direction);
+}
+
 void Button::handleClick() {
   // Copy: the handler may rebind or destroy this button.
   std::function<void()> call = onClick;

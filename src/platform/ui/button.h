@@ -10,6 +10,9 @@
 class Button : public Selectable {
  public:
   std::function<void()> onClick;
+  // Left (-1) or right (+1) while focused; returns whether it used the press, which then does
+  // not move the focus. Unset: the arrows move the focus as for any control.
+  std::function<bool(int direction)> onMove;
 
   void bindAction(std::function<void(const std::string&)> handler, std::string action);
   // The word given to bindAction; empty otherwise.
@@ -19,6 +22,7 @@ class Button : public Selectable {
   void press();
 
   void handleClick() override;
+  bool handleMove(int direction) override;
 
  private:
   std::string action_;
