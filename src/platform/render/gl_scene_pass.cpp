@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -95,16 +96,80 @@ bool isIdentity(const Matrix4x4& m) {
 // [SECTION] The sun's shadow map
 
 namespace {
-constexpr int kShadowMapSize = 1024;   // texels a side
-constexpr float kShadowReach = 60.0f;  // half the side of the square it covers, world units
+// 512 texels over 128 units: a quarter of a unit a texel, enough for a car's outline, and a
+// quarter of the fill a software rasteriser pays for a 1024 map.
+constexpr int kShadowMapSize = 512;    // texels a side
+constexpr float kShadowReach = 64.0f;  // half the side of the square it covers, world units
 constexpr float kShadowAhead = 40.0f;  // the square's centre ahead of the camera
 constexpr float kShadowDepth = 500.0f; // along the sun's rays
+// The square's centre keeps to a grid this coarse (world units, a whole number of texels), so
+// the scenery is drawn into it a few times a second rather than every frame. The reach leaves
+// room for the centre to lag the camera by half a step.
+constexpr float kShadowStep = 8.0f;
+// Casters smaller than this (bounding radius, world units) would shade a few texels at most.
+constexpr float kSmallestCaster = 0.6f;
+
+bool makeDepthTarget(GLuint& framebuffer, GLuint& texture) {
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  // Nearest: one compare per lookup, where linear costs four in a software sampler.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool sameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::equal(std::begin(a.m), std::end(a.m), std::begin(b.m)); }
 }  // namespace
 
 void Renderer::GlBackend::freeShadowMap() {
-  if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-  if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-  shadowFramebuffer = shadowTexture = 0;
+  for (GLuint* framebuffer : {&shadowFramebuffer, &sceneryShadowFramebuffer})
+    if (*framebuffer) glDeleteFramebuffers(1, framebuffer);
+  for (GLuint* texture : {&shadowTexture, &sceneryShadowTexture})
+    if (*texture) glDeleteTextures(1, texture);
+  shadowFramebuffer = shadowTexture = sceneryShadowFramebuffer = sceneryShadowTexture = 0;
+  drawnSceneryCasters.clear();
+  drawnMovingCasters.clear();
+}
+
+bool Renderer::GlBackend::makeShadowMaps() {
+  if (shadowFramebuffer) return true;
+  if (makeDepthTarget(shadowFramebuffer, shadowTexture) && makeDepthTarget(sceneryShadowFramebuffer, sceneryShadowTexture))
+    return true;
+  freeShadowMap();
+  litShadowed.id = 0;  // never again this run
+  return false;
+}
+
+// Only what can throw a shadow into the square: inside the light's box, big enough to show, and
+// drawn at all from this camera. Batched scenery sits in world space; anything placed by a
+// transform may move.
+void Renderer::GlBackend::collectShadowCasters(const ViewSetup& view) {
+  const auto planes = frustumPlanes(shadowViewProj);
+  const unsigned mask = view.camera->cullingMask;
+  sceneryCasters.clear();
+  movingCasters.clear();
+  for (MeshRenderer* r : view.scene->findComponents<MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh || !r->material || r->material->blend != Material::Blend::Opaque) continue;
+    if (!((mask >> r->gameObject().layer()) & 1u)) continue;
+    const MeshRenderer::Sphere s = r->worldBounds();
+    if (s.radius < kSmallestCaster) continue;
+    if (r->cullDistance > 0 && (s.center - view.position).magnitude() - s.radius > r->cullDistance) continue;
+    if (!sphereVisible(planes, s.center, s.radius) || !boxVisible(planes, r->worldBox())) continue;
+    const Matrix4x4& model = r->drawMatrix();
+    (isIdentity(model) ? sceneryCasters : movingCasters).push_back({r->mesh.get(), r->mesh->version(), model});
+  }
 }
 
 bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
@@ -112,37 +177,13 @@ bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
   const Vector3 rays = look.sunDirection.normalized();
   // A sun at the horizon or under it casts nothing worth the pass.
   if (!QualitySettings::current().shadowMap || look.sunIntensity <= 0 || rays.y > -0.1f || !litShadowed.id ||
-      !depth.id)
+      !depth.id || !makeShadowMaps())
     return false;
-  if (!shadowFramebuffer) {
-    glGenTextures(1, &shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      freeShadowMap();
-      litShadowed.id = 0;  // never again this run
-      return false;
-    }
-  }
 
-  // The square ahead of the camera, moved in whole texels so shadow edges do not crawl.
   Vector3 ahead{view.forward.x, 0, view.forward.z};
   Vector3 centre = view.position + (ahead.sqrMagnitude() > 1e-6f ? ahead.normalized() * kShadowAhead : Vector3::zero());
-  const float texel = 2.0f * kShadowReach / kShadowMapSize;
-  centre = {std::round(centre.x / texel) * texel, std::round(centre.y / texel) * texel, std::round(centre.z / texel) * texel};
+  centre = {std::round(centre.x / kShadowStep) * kShadowStep, std::round(centre.y / kShadowStep) * kShadowStep,
+            std::round(centre.z / kShadowStep) * kShadowStep};
   const Vector3 up = std::fabs(rays.y) > 0.99f ? Vector3{0, 0, 1} : Vector3::up();
   const Vector3 eye = centre - rays * (kShadowDepth * 0.5f);
   const Matrix4x4 lightView = Matrix4x4::TRS(eye, Quaternion::lookRotation(rays, up), Vector3::one()).inverse();
@@ -152,11 +193,14 @@ bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
   ortho.at(2, 3) = -1.0f;
   shadowViewProj = ortho * lightView;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+  collectShadowCasters(view);
+  const bool sameSquare = sameMatrix(shadowViewProj, drawnShadowViewProj);
+  const bool sceneryChanged = !sameSquare || sceneryCasters != drawnSceneryCasters;
+  if (!sceneryChanged && movingCasters == drawnMovingCasters) return true;
+
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Walls are open boxes and flat quads: both faces cast, pushed back against acne.
@@ -165,16 +209,27 @@ bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
   glPolygonOffset(2.0f, 4.0f);
   glUseProgram(depth.id);
   setMatrix(depth.viewProj, shadowViewProj);
-  const auto planes = frustumPlanes(shadowViewProj);
-  const unsigned mask = view.camera->cullingMask;
-  for (MeshRenderer* r : view.scene->findComponents<MeshRenderer>()) {
-    if (!r->enabled() || !r->mesh || !r->material || r->material->blend != Material::Blend::Opaque) continue;
-    if (!((mask >> r->gameObject().layer()) & 1u)) continue;
-    const MeshRenderer::Sphere s = r->worldBounds();
-    if (!sphereVisible(planes, s.center, s.radius) || !gl_resources::prepareMesh(*r->mesh)) continue;
-    setMatrix(depth.model, r->drawMatrix());
-    drawMesh(*r->mesh, stats);
+  auto draw = [&](const std::vector<ShadowCaster>& casters) {
+    for (const ShadowCaster& c : casters) {
+      if (!gl_resources::prepareMesh(*c.mesh)) continue;
+      setMatrix(depth.model, c.model);
+      drawMesh(*c.mesh, stats);
+    }
+  };
+  if (sceneryChanged) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneryShadowFramebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(sceneryCasters);
+    std::swap(drawnSceneryCasters, sceneryCasters);
+    drawnShadowViewProj = shadowViewProj;
   }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneryShadowFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer);
+  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize, GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+  draw(movingCasters);
+  std::swap(drawnMovingCasters, movingCasters);
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);
@@ -191,6 +246,8 @@ void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
   // Radius in pixels of a sphere of radius 1 at distance 1.
   const float pixelsPerUnit = view.projection.at(1, 1) * static_cast<float>(view.height) * 0.5f;
   const float minimumPixels = QualitySettings::current().minimumPixelSize;
+  std::array<Plane, 6> shadowPlanes{};
+  if (shadowed) shadowPlanes = frustumPlanes(shadowViewProj);
   for (MeshRenderer* r : view.scene->findComponents<MeshRenderer>()) {
     if (!r->enabled() || !r->mesh || !r->material) continue;
     if (!((mask >> r->gameObject().layer()) & 1u)) continue;
@@ -207,13 +264,17 @@ void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
       if (stats) ++stats->culled;
       continue;
     }
-    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance, distanceToBox(view.position, box)};
+    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance, distanceToBox(view.position, box),
+                  shadowed && boxVisible(shadowPlanes, box)};
     (r->material->blend == Material::Blend::Opaque ? opaqueItems : transparentItems).push_back(item);
   }
   // Opaque: near to far, so the depth test throws away most hidden fragments before they are
   // shaded (a software rasteriser shades every fragment it cannot reject). State changes cost
   // far less than that overdraw; within a band of distance, state still groups the draws.
+  // What the shadow square touches goes first: it is the near part of the view anyway, and one
+  // switch of program separates it from the rest.
   std::sort(opaqueItems.begin(), opaqueItems.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.inShadowSquare != b.inShadowSquare) return a.inShadowSquare;
     const int ba = static_cast<int>(a.nearestDistance / kSortBand), bb = static_cast<int>(b.nearestDistance / kSortBand);
     if (ba != bb) return ba < bb;
     int ka = a.material->stateKey(), kb = b.material->stateKey();
@@ -228,8 +289,17 @@ void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
 
 void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) {
   const std::vector<DrawItem>& items = transparent ? transparentItems : opaqueItems;
-  const gl_shaders::LitProgram& program = shadowed ? litShadowed : lit;
-  if (items.empty() || !program.id) return;
+  for (size_t begin = 0; begin < items.size();) {
+    size_t end = begin + 1;
+    while (end < items.size() && items[end].inShadowSquare == items[begin].inShadowSquare) ++end;
+    drawSurfaceRun(view, std::span(items).subspan(begin, end - begin), items[begin].inShadowSquare);
+    begin = end;
+  }
+}
+
+void Renderer::GlBackend::drawSurfaceRun(const ViewSetup& view, std::span<const DrawItem> items, bool inShadowSquare) {
+  const gl_shaders::LitProgram& program = inShadowSquare ? litShadowed : lit;
+  if (!program.id) return;
   const RenderSettings& look = RenderSettings::of(*view.scene);
 
   glUseProgram(program.id);
@@ -241,7 +311,7 @@ void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) 
   glUniform3f(program.ambient, look.ambientLight.r, look.ambientLight.g, look.ambientLight.b);
   glUniform3f(program.cameraPos, view.position.x, view.position.y, view.position.z);
   glUniform1i(program.texture, 0);
-  if (shadowed) {
+  if (inShadowSquare) {
     setMatrix(program.shadowViewProj, shadowViewProj);
     glUniform1i(program.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
@@ -317,7 +387,7 @@ void Renderer::GlBackend::drawSurfaces(const ViewSetup& view, bool transparent) 
     drawMesh(*item.mesh, stats);
   }
   glBindVertexArray(0);
-  if (shadowed) {
+  if (inShadowSquare) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -95,7 +95,7 @@ out vec4 fragColor;
 #ifdef SHADOWS
 in vec3 vShadow;
 in vec3 vSun;
-uniform sampler2DShadow uShadowMap;  // linear compare filtering: four taps for one lookup
+uniform sampler2DShadow uShadowMap;  // nearest: one compare per lookup
 #endif
 void main() {
   vec4 tex = texture(uTexture, vUv);

@@ -8,6 +8,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/static_batch.h"
 #include "platform/render/text_label.h"
 
 namespace {
@@ -136,6 +137,46 @@ TEST_F(GlRenderTest, FantasticSunCastsShadowsOnTheGround) {
   look.sunDirection = Vector3{0.2f, 1, 0.1f}.normalized();
   auto [nightUnder, nightBeside] = underAndBeside();
   EXPECT_NEAR(nightUnder, nightBeside, 0.05f) << "a sun under the ground casts nothing";
+}
+
+// The shadow map is kept between frames: what moves must still take its shadow along, and
+// batched scenery must still cast once the camera has driven on.
+TEST_F(GlRenderTest, ShadowsFollowMovingCastersAndTheCamera) {
+  QualitySettings::setQualityLevel(2);
+  RenderSettings& look = RenderSettings::of(scene());
+  look.sunDirection = Vector3{0, -1, 0};
+  look.sunIntensity = 1;
+  look.ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  GameObject& ground = scene().createObject("Ground");
+  ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::plane(60, 60)),
+                                    std::make_shared<Material>("ground", Color::white()));
+  // A block of scenery as the map builder leaves it: merged into a mesh in world space.
+  const auto blockMaterial = std::make_shared<Material>("block", Color(0, 0, 1));
+  const auto blocks = StaticBatch::combine({{std::make_shared<Mesh>(MeshBuilder::box({4, 0.5f, 4})), blockMaterial,
+                                             Matrix4x4::translate({-8, 3, 0})}});
+  GameObject& scenery = scene().createObject("Scenery");
+  scenery.addComponent<MeshRenderer>(blocks.at(0).mesh, blocks.at(0).material);
+  MeshRenderer& car = box({8, 3, 0}, Color(0, 0, 1), {4, 0.5f, 4});
+
+  Camera& cam = darkCamera({0, 14, -16}, {0, 0, 0});
+  auto groundAt = [&](const Picture& pic, const Vector3& p) {
+    const Vector3 s = cam.worldToScreenPoint(p);
+    return brightness(pic.getPixel(static_cast<int>(s.x), static_cast<int>(s.y)));
+  };
+  Picture first = capture(cam);
+  EXPECT_LT(groundAt(first, {-8, 0, 0}), groundAt(first, {0, 0, 0}) - 0.3f) << "under the scenery";
+  EXPECT_LT(groundAt(first, {8, 0, 0}), groundAt(first, {0, 0, 0}) - 0.3f) << "under the box";
+
+  car.transform().setPosition({8, 3, 8});
+  Picture moved = capture(cam);
+  EXPECT_GT(groundAt(moved, {8, 0, 0}), 0.6f) << "the box's old spot, lit again";
+  EXPECT_LT(groundAt(moved, {8, 0, 8}), groundAt(moved, {0, 0, 0}) - 0.3f) << "the box's new spot";
+
+  cam.transform().setPosition({4, 14, -6});
+  cam.transform().lookAt(Vector3{0, 0, 6});
+  Picture drivenOn = capture(cam);
+  EXPECT_LT(groundAt(drivenOn, {-8, 0, 0}), groundAt(drivenOn, {0, 0, 0}) - 0.3f) << "the scenery, seen from further on";
+  EXPECT_LT(groundAt(drivenOn, {8, 0, 8}), groundAt(drivenOn, {0, 0, 0}) - 0.3f) << "the box, seen from further on";
 }
 
 // The far skyline stands on the horizon, as high as it is set to reach, faded by its haze.

@@ -3,7 +3,11 @@
 // main thread with the context current.
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -51,6 +55,17 @@ struct DrawItem {
   const Matrix4x4* model;
   float distanceSq;       // from the camera to the centre, for sorting the transparent ones
   float nearestDistance;  // from the camera to the nearest point of the bounds, for the opaque ones
+  bool inShadowSquare = false;  // touches the sun's shadow map: only these pay for its lookup
+};
+
+// What the shadow map was last drawn from: one caster, as far as redrawing is concerned.
+struct ShadowCaster {
+  const Mesh* mesh;
+  uint64_t meshVersion;
+  Matrix4x4 model;
+  bool operator==(const ShadowCaster& o) const {
+    return mesh == o.mesh && meshVersion == o.meshVersion && std::equal(std::begin(model.m), std::end(model.m), std::begin(o.model.m));
+  }
 };
 
 struct Renderer::GlBackend {
@@ -87,9 +102,15 @@ struct Renderer::GlBackend {
   std::vector<DrawItem> opaqueItems, transparentItems;
 
   // The sun's shadow map (made at first use), and whether this camera's surfaces read it.
+  // The still scenery has a map of its own, drawn again only when the square steps on; the one
+  // the surfaces read is a copy of it with the moving casters (cars) added, redone only when
+  // one of them has moved.
   GLuint shadowFramebuffer = 0, shadowTexture = 0;
+  GLuint sceneryShadowFramebuffer = 0, sceneryShadowTexture = 0;
   Matrix4x4 shadowViewProj;
   bool shadowed = false;
+  std::vector<ShadowCaster> sceneryCasters, movingCasters, drawnSceneryCasters, drawnMovingCasters;
+  Matrix4x4 drawnShadowViewProj;
 
   int lastScreenWidth = 800, lastScreenHeight = 480;
   Renderer::FrameStats* stats = nullptr;
@@ -118,9 +139,13 @@ struct Renderer::GlBackend {
   // Draws the sun's view of the opaque surfaces around the camera when the quality asks for
   // shadows; returns whether it did. Leaves the framebuffer to the caller to bind.
   bool drawShadowMap(const ViewSetup& view);
+  bool makeShadowMaps();
+  void collectShadowCasters(const ViewSetup& view);
   void freeShadowMap();
   void collectSurfaces(const ViewSetup& view);
   void drawSurfaces(const ViewSetup& view, bool transparent);
+  // Items that all touch the shadow square, or all miss it, with the program that suits them.
+  void drawSurfaceRun(const ViewSetup& view, std::span<const DrawItem> items, bool inShadowSquare);
   void drawSky(const ViewSetup& view);
   void drawSprites(const ViewSetup& view);
   // drawSprites' phases: the particles and labels the camera sees into batches, one upload of
