@@ -9,8 +9,9 @@
 #include "vehicles/control_bindings.h"
 
 namespace {
-// Centred above the respawn button, in the 800 x 480 reference space.
-constexpr Rect kHintPosition{100, 300, 600, 40};
+// Centred above the respawn button, in the 800 x 480 reference space, wide enough for the
+// longest wording (a controller with rebound buttons).
+constexpr Rect kHintPosition{30, 276, 740, 52};
 constexpr int kHintFontSize = 18;
 
 bool anyKeyHeld(KeyCode from, KeyCode to) {
@@ -57,9 +58,10 @@ void FirstRaceHint::noticeControls() {
   }
 }
 
-void FirstRaceHint::render(float raceSeconds) {
+void FirstRaceHint::render(float raceSeconds, const ImageSource* plate) {
   noticeControls();
   if (raceSeconds > SHOW_SECONDS || !isNewcomer()) return;
+  if (plate) HudDraw::texture(kHintPosition, plate);
   GUIStyle& style = GUI::skin().label;
   const int fontSize = style.fontSize;
   const TextAnchor alignment = style.alignment;

@@ -4,6 +4,8 @@
 // they last used: the keys, a game controller or the touch screen.
 #include <string>
 
+class ImageSource;
+
 class FirstRaceHint {
  public:
   enum class Controls { KEYS, PAD, TOUCH };
@@ -15,8 +17,8 @@ class FirstRaceHint {
   static std::string text(Controls controls);
 
   // Once per GUI pass while the display shows; raceSeconds is the race clock (0 in the
-  // countdown).
-  void render(float raceSeconds);
+  // countdown). The words sit on plate when there is one.
+  void render(float raceSeconds, const ImageSource* plate);
 
  private:
   void noticeControls();

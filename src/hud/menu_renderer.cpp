@@ -63,5 +63,5 @@ void MenuRenderer::onGUI() {
   }
   if (playMenu) playMenu->render();
   if (infoRenderer) infoRenderer->render();
-  firstRaceHint.render(Game::GameState() == GAME_STATE::START || !game ? 0.0f : game->DeltaTime());
+  firstRaceHint.render(Game::GameState() == GAME_STATE::START || !game ? 0.0f : game->DeltaTime(), hintPlate.get());
 }

@@ -44,6 +44,7 @@ class MenuRenderer : public Component {
   std::shared_ptr<ImageSource> respawnUp, respawnDown;
   // Behind the wrong-way warning.
   std::shared_ptr<ImageSource> wrongWayPlate;
+  std::shared_ptr<ImageSource> hintPlate;  // behind the newcomer's hint
   // The player's minimap marker, an arrow per heading: index i points i * 360 / 16 degrees
   // clockwise from screen right.
   static constexpr int HEADINGS = 16;

@@ -2,13 +2,15 @@
 // controls they last used, during the countdown and the first seconds of the race.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hud/first_race_hint.h"
 #include "hud_fixture.h"
 #include "vehicles/control_bindings.h"
 
 namespace {
 
-constexpr Rect kHint{100, 300, 600, 40};
+constexpr Rect kHint{30, 276, 740, 52};
 
 TEST_F(HudTest, ANewcomerIsToldTheCarDrivesItselfWithTheControlsLastUsed) {
   buildRace();
@@ -29,6 +31,26 @@ TEST_F(HudTest, ANewcomerIsToldTheCarDrivesItselfWithTheControlsLastUsed) {
   EXPECT_TRUE(hasLabelAt(kHint));
   for (int i = 0; i < 15; ++i) frame();
   EXPECT_FALSE(hasLabelAt(kHint)) << "gone once the race is under way";
+}
+
+// The words sit on a dark plate so they read over a bright street: the plate is drawn first,
+// under the words, and leaves with them.
+TEST_F(HudTest, TheHintSitsOnItsPlate) {
+  buildRace();
+  pass();
+  const auto plate = std::find_if(calls.begin(), calls.end(),
+                                  [&](const HudDrawCall& c) { return c.image == menu->hintPlate.get(); });
+  const auto words = std::find_if(calls.begin(), calls.end(), [](const HudDrawCall& c) {
+    return c.kind == HudDrawCall::Kind::Label && c.position == kHint;
+  });
+  ASSERT_NE(plate, calls.end());
+  ASSERT_NE(words, calls.end());
+  EXPECT_EQ(plate->position, kHint);
+  EXPECT_LT(plate - calls.begin(), words - calls.begin()) << "the plate goes under the words";
+
+  startRace();
+  for (int i = 0; i < 65; ++i) frame();
+  EXPECT_FALSE(drawn(menu->hintPlate));
 }
 
 TEST_F(HudTest, TheHintNamesThePlayersOwnKeys) {

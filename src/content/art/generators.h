@@ -23,6 +23,7 @@ Image makeEmptyMiniMap(int w, int h, int);
 // The player's minimap arrow pointing heading * 22.5 degrees clockwise from right.
 Image makePlayerArrow(int w, int h, int heading);
 Image makeWrongWayPlate(int w, int h, int);
+Image makeHintPlate(int w, int h, int);
 
 // [SECTION] Menu screens (menu_art.cpp, menu_controls.cpp)
 Image makeSplash(int w, int h, int);

@@ -158,6 +158,15 @@ Image makePlayerArrow(int w, int h, int heading) {
   return img;
 }
 
+// Dark glass behind the newcomer's hint, so its words read over a bright street.
+Image makeHintPlate(int w, int h, int) {
+  Image img(w, h);
+  const Rect box{1, 1, float(w) - 2, float(h) - 2};
+  fillRoundedRect(img, box, 12, solid(withAlpha(hex(0x0E1624), 0.78f)));
+  strokeRoundedRect(img, inset(box, 2), 10, 2, solid(withAlpha(hex(0x3FA9F5), 0.9f)));
+  return img;
+}
+
 Image makeWrongWayPlate(int w, int h, int) {
   Image img(w, h);
   const Rect box{1, 1, float(w) - 2, float(h) - 2};

@@ -42,6 +42,7 @@ void assign(MenuRenderer& menu, art::ArtLibrary& library, const art::Image* circ
   menu.respawnUp = load("respawnUp");
   menu.respawnDown = load("respawnDown");
   menu.wrongWayPlate = load("wrongWayPlate");
+  menu.hintPlate = load("hintPlate");
   for (int i = 0; i < MenuRenderer::HEADINGS; ++i)
     menu.playerArrows[static_cast<size_t>(i)] = toImage(art::makePlayerArrow(28, 28, i), "playerArrow" + std::to_string(i));
 }
