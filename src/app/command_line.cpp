@@ -331,6 +331,8 @@ std::string manPage(std::string_view version) {
          ".TP\n\\fBCIRCUITSIX_DATA_DIR\\fR\n"
          "where saves and screenshots are, when \\fB\\-\\-data\\-dir\\fR is not given\n";
   out += ".SH EXIT STATUS\n0 when the run ended normally, 1 when the game could not start (no display, no "
-         "assets), 2 for a bad command line.\n";
+         "assets, another Circuit Six using the same data folder), 2 for a bad command line, 3 when a "
+         "headless run was stopped by its game-time cap, 4 when progress could not be saved, 5 when "
+         "the picture asked for with \\fB\\-\\-screenshot\\fR could not be written.\n";
   return out;
 }

@@ -197,6 +197,8 @@ int main(int argc, char** argv) {
   Engine::instance().reset();
   // A run stopped by the game-time cap never reached its end: a script must see that.
   if (run.timedOut) return 3;
+  // A script that asked for a picture must not read success when there is none.
+  if (run.screenshotFailed) return 5;
   // Progress the player believes kept was not written (a full disk, a newer game's save).
   return saved ? 0 : 4;
 }

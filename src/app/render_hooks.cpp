@@ -35,19 +35,21 @@ void renderScene(int width, int height) {
   if (renderer) renderer->renderFrame(Engine::instance().scene(), width, height);
 }
 
-void writeScreenshot(const std::string& path, int width, int height) {
+bool writeScreenshot(const std::string& path, int width, int height) {
   if (!window) {
     Debug::warning("cannot write the screenshot " + path + ": no window");
-    return;
+    return false;
   }
   std::vector<uint8_t> rgb = window->readBackBuffer(width, height);
   std::vector<uint8_t> png = ImageEncoding::encodePNG(rgb.data(), width, height, 3);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (png.empty() || !out)
+  if (png.empty() || !out) {
     Debug::warning("cannot write the screenshot " + path);
-  else
-    Debug::info("screenshot " + path);
+    return false;
+  }
+  Debug::info("screenshot " + path);
+  return true;
 }
 
 void screenshotToDataDirectory(int width, int height) {

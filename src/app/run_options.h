@@ -9,6 +9,7 @@ struct RunResult {
   long long frames = 0;
   double wallSeconds = 0;
   bool timedOut = false;  // stopped by the headless game-time cap, not by a limit or a verdict
+  bool screenshotFailed = false;  // --screenshot was asked for and could not be written
   std::string summary;  // the --summary line, taken before the scene is torn down
   // For --benchmark: the scene at the end, its game time, when the first frame was done
   // (seconds since the process started) and every later frame's time.

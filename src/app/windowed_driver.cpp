@@ -117,7 +117,8 @@ RunResult runWindowed(const Options& options, std::string& error) {
       if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
       result.frames++;
       stop = !running || runShouldStop(options, result.frames);
-      if (stop && !options.screenshot.empty()) RenderHooks::writeScreenshot(options.screenshot, width, height);
+      if (stop && !options.screenshot.empty())
+        result.screenshotFailed = !RenderHooks::writeScreenshot(options.screenshot, width, height);
       window->swap();
       if (result.frames == 1) {
         result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
