@@ -17,7 +17,7 @@ PreferenceStore PreferenceStore::open(const std::filesystem::path& dataDir) {
   std::error_code failure;
   std::filesystem::create_directories(dataDir, failure);
   if (failure) {
-    Debug::log("Preferences: cannot create the data directory " + dataDir.string() + " (" + failure.message() +
+    Debug::warning("Preferences: cannot create the data directory " + dataDir.string() + " (" + failure.message() +
                "); progress is kept in memory only");
     store.fallback_ = SaveProblem::NO_FILE;
     return store;
@@ -27,11 +27,11 @@ PreferenceStore PreferenceStore::open(const std::filesystem::path& dataDir) {
   SaveProblem problem = SaveProblem::NONE;
   store.database_ = SqliteDatabase::open(file, error, problem);
   if (!store.database_) {
-    Debug::log("Preferences: " + file.string() + " " + error +
+    Debug::warning("Preferences: " + file.string() + " " + error +
                "; progress is kept in memory only and the file is left as it is");
     store.fallback_ = problem == SaveProblem::NONE ? SaveProblem::NO_FILE : problem;
   } else if (store.database_->isReadOnly()) {
-    Debug::log("Preferences: " + file.string() +
+    Debug::warning("Preferences: " + file.string() +
                " was written by a newer version of the game; its progress is shown and never saved over");
   }
   return store;
@@ -114,12 +114,12 @@ bool PreferenceStore::save() {
   if (problem != SaveProblem::NONE) {
     // Once per run of failures: the next save point tries again with every value.
     if (lastSaveProblem_ != problem)
-      Debug::log("Preferences: save failed (" + std::string(describe(problem)) + "), " + std::to_string(pending_.size()) +
+      Debug::warning("Preferences: save failed (" + std::string(describe(problem)) + "), " + std::to_string(pending_.size()) +
                  " values stay pending for the next save: " + error);
     lastSaveProblem_ = problem;
     return false;
   }
-  if (lastSaveProblem_ != SaveProblem::NONE) Debug::log("Preferences: saved again after the failure");
+  if (lastSaveProblem_ != SaveProblem::NONE) Debug::info("Preferences: saved again after the failure");
   lastSaveProblem_ = SaveProblem::NONE;
   pending_.clear();
   return true;

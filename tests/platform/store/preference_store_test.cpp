@@ -271,6 +271,27 @@ TEST_F(PreferenceStoreTest, GarbageFileRunsInMemoryAndIsNeverTouched) {
   EXPECT_EQ(fileBytes(), garbage);
 }
 
+// A player who cannot keep progress is told on the console at its default level, not only
+// in the debug lines of the log.
+TEST_F(PreferenceStoreTest, AnUnusableSaveAndAFailedSaveAreWarnings) {
+  writeFile("not a saved game");
+  const fs::path logFile = dir / "store-log.txt";
+  Debug::setLogFile(logFile.string());
+  {
+    PreferenceStore store = PreferenceStore::open(dir);
+    store.setInt("cash", 5);
+    EXPECT_FALSE(store.save());
+  }
+  Debug::setLogFile("");
+  std::ifstream in(logFile);
+  int warnings = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" warning ") != std::string::npos &&
+        (line.find("prefs.sqlite") != std::string::npos || line.find("save failed") != std::string::npos))
+      ++warnings;
+  EXPECT_EQ(warnings, 2) << "the unusable file and the failed save";
+}
+
 TEST_F(PreferenceStoreTest, DamagedPageRunsInMemoryAndIsNeverTouched) {
   {
     PreferenceStore store = PreferenceStore::open(dir);
