@@ -253,18 +253,21 @@ void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
     if (!((mask >> r->gameObject().layer()) & 1u)) continue;
     MeshRenderer::Sphere s = r->worldBounds();
     const float distance = (s.center - view.position).magnitude();
-    const bool tooFar = r->cullDistance > 0 && distance - s.radius > r->cullDistance;
     const bool tooSmall = distance > s.radius && s.radius / distance * pixelsPerUnit < minimumPixels;
-    if (tooFar || tooSmall || !sphereVisible(planes, s.center, s.radius)) {
+    if (tooSmall || !sphereVisible(planes, s.center, s.radius)) {
       if (stats) ++stats->culled;
       continue;
     }
+    // The cull distance is to the nearest point of the box: a batch of details along a street
+    // goes as soon as all of it is that far, not when its bounding sphere's far side is.
     const Bounds box = r->worldBox();
-    if (!boxVisible(planes, box)) {
+    const float nearest = distanceToBox(view.position, box);
+    const bool tooFar = r->cullDistance > 0 && nearest > r->cullDistance;
+    if (tooFar || !boxVisible(planes, box)) {
       if (stats) ++stats->culled;
       continue;
     }
-    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance, distanceToBox(view.position, box),
+    DrawItem item{r->mesh.get(), r->material.get(), &r->drawMatrix(), distance * distance, nearest,
                   shadowed && boxVisible(shadowPlanes, box)};
     (r->material->blend == Material::Blend::Opaque ? opaqueItems : transparentItems).push_back(item);
   }

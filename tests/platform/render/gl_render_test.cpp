@@ -254,6 +254,19 @@ TEST_F(GlRenderTest, CullingSkipsWhatTheCameraCannotSee) {
   EXPECT_EQ(renderer().lastFrameStats().culled, 3) << "behind, too small, past its cull distance";
 }
 
+TEST_F(GlRenderTest, CullDistanceCountsToTheNearestPointOfTheBox) {
+  // Two long thin batches across the view, as a street's details are: the near one reaches
+  // the camera though its middle is far; the far one's bounding sphere reaches the camera,
+  // yet none of it comes within the cull distance.
+  MeshRenderer& reachingNear = box({45, 0, 10}, Color::white(), {100, 1, 1});
+  MeshRenderer& allFar = box({0, 0, 30}, Color::white(), {100, 1, 1});
+  reachingNear.cullDistance = allFar.cullDistance = 20;
+  Camera& cam = darkCamera({0, 0, 0}, {0, 0, 1});
+  capture(cam);
+  EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1) << "the batch reaching near is drawn";
+  EXPECT_EQ(renderer().lastFrameStats().culled, 1) << "the batch all past its cull distance is not";
+}
+
 TEST_F(GlRenderTest, ParticlesShowAsCameraFacingSpots) {
   Camera& cam = darkCamera({0, 0, -10}, {0, 0, 0});
   GameObject& o = scene().createObject("Sparks");
