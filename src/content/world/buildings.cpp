@@ -13,6 +13,7 @@ constexpr float FACADE_REPEAT = 24.0f;  // units of wall per repeat of a window 
 constexpr float ROW_GAP = 6.0f;         // lane behind a row of blocks
 constexpr float FOOT = 3.0f;            // height of the shaded band at a wall's foot
 constexpr float FOOT_SHADE = 0.45f;     // brightness at the very foot
+constexpr float BALCONY_THICKNESS = 0.25f;
 
 Color mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -150,13 +151,20 @@ void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
     tiles.quad(a1, a0, a3, a2);  // underside of the eaves
   }
   if (data.balconies) {
-    MeshWriter slabs = c.batch.at(c.materials.painted, b.base);
-    slabs.setTransform(frame);
-    slabs.setColor(scaled(b.color, 0.75f));
-    for (float y = 3.5f; y < h - 1.0f; y += 3.2f) slabs.box({0, y, d * 0.5f + 0.5f}, {w * 0.9f, 0.25f, 1.0f});
+    // The balconies are most of a shophouse street's triangles and thin: far off they go.
+    {
+      const DetailThickness thin(c.batch, BALCONY_THICKNESS);
+      MeshWriter slabs = c.batch.at(c.materials.painted, b.base);
+      slabs.setTransform(frame);
+      slabs.setColor(scaled(b.color, 0.75f));
+      for (float y = 3.5f; y < h - 1.0f; y += 3.2f)
+        slabs.box({0, y, d * 0.5f + 0.5f}, {w * 0.9f, BALCONY_THICKNESS, 1.0f});
+    }
     // A shop awning over the street.
-    slabs.setColor(scaled(b.color, 0.6f));
-    slabs.box({0, 2.8f, d * 0.5f + 1.0f}, {w * 0.95f, 0.15f, 2.0f});
+    MeshWriter awning = c.batch.at(c.materials.painted, b.base);
+    awning.setTransform(frame);
+    awning.setColor(scaled(b.color, 0.6f));
+    awning.box({0, 2.8f, d * 0.5f + 1.0f}, {w * 0.95f, 0.15f, 2.0f});
   }
   if (data.neon) neonSigns(c, b, frame);
   if (!data.plain && data.roof == "flat" && h > 30 && c.rng.chance(0.35f)) {

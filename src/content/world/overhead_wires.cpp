@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int SAG_SEGMENTS = 4;
+constexpr float CABLE_THICKNESS = 0.12f;
+constexpr float LANTERN_THICKNESS = 0.6f;  // their strings are thinner but go with them
 
 // A cable as an upright ribbon with both faces, so it shows from either side at the cost of
 // four triangles a segment.
@@ -44,6 +46,7 @@ void wirePole(SceneryContext& c, const PropSpot& p) {
   if (!claimRoadside(c, far, s.road, s.facingRoadYaw + 180.0f, {0.4f, 0.4f}, true)) return;
   pole(c, far, s.facingRoadYaw + 180.0f, false);
 
+  const DetailThickness thinCables(c.batch, CABLE_THICKNESS);
   MeshWriter w = c.batch.at(c.materials.painted, (p.at + far) * 0.5f);
   w.setColor({0.08f, 0.08f, 0.08f, 1});
   const Vector3 along = Vector3::cross(Vector3::up(), s.outward);
@@ -51,10 +54,11 @@ void wirePole(SceneryContext& c, const PropSpot& p) {
   const float sags[] = {0.7f, 1.1f, 1.6f, 1.3f};
   for (int i = 0; i < 4; ++i) {
     Vector3 shift = along * (0.35f * static_cast<float>(i) - 0.5f);
-    cable(w, p.at + shift + Vector3{0, heights[i], 0}, far - shift + Vector3{0, heights[i], 0}, sags[i], 0.12f);
+    cable(w, p.at + shift + Vector3{0, heights[i], 0}, far - shift + Vector3{0, heights[i], 0}, sags[i], CABLE_THICKNESS);
   }
   if (!c.rng.chance(0.5f)) return;
   // Lanterns on the lowest cable.
+  const DetailThickness lanterns(c.batch, LANTERN_THICKNESS);
   MeshWriter g = c.batch.at(c.materials.glow, (p.at + far) * 0.5f);
   MeshWriter strings = c.batch.at(c.materials.painted, (p.at + far) * 0.5f);
   strings.setColor({0.1f, 0.08f, 0.06f, 1});

@@ -19,29 +19,30 @@ void neonColumn(SceneryContext& c, const PropSpot& p) {
 struct PropKind {
   const char* name;
   void (*build)(SceneryContext&, const PropSpot&);
-  Vector2 half;  // ground it takes (half extents; x along the road)
-  bool small;    // slim enough to stand on the pavement's edge
+  Vector2 half;     // ground it takes (half extents; x along the road)
+  bool small;       // slim enough to stand on the pavement's edge
+  float thickness;  // of its stoutest part (units): past halfPixelDistance of it, none shows; 0 = big
 };
 
 constexpr std::array<PropKind, 18> KINDS{{
-    {"tree", tree, {1.2f, 1.2f}, false},
-    {"paintedTree", paintedTree, {1.6f, 1.6f}, false},
-    {"pine", pine, {1.6f, 1.6f}, false},
-    {"clippedTree", clippedTree, {1.6f, 1.6f}, false},
-    {"palm", palm, {1.2f, 1.2f}, false},
-    {"cactus", cactus, {1.2f, 1.2f}, false},
-    {"rock", rock, {2.0f, 2.0f}, false},
-    {"lamp", lamp, {0.4f, 0.4f}, true},
-    {"twinLamp", twinLamp, {0.4f, 0.4f}, true},
-    {"parisLamp", parisLamp, {0.4f, 0.4f}, true},
-    {"lantern", lantern, {0.4f, 0.4f}, true},
-    {"silkLantern", silkLantern, {0.4f, 0.4f}, true},
-    {"vendingMachine", vendingMachine, {1.2f, 0.6f}, true},
-    {"hydrant", hydrant, {0.4f, 0.4f}, true},
-    {"kiosk", kiosk, {1.1f, 1.1f}, false},
-    {"cab", cab, {2.4f, 1.0f}, false},
-    {"neonSign", neonColumn, {1.0f, 1.8f}, false},
-    {"wirePole", wirePole, {0.4f, 0.4f}, true},
+    {"tree", tree, {1.2f, 1.2f}, false, 0},
+    {"paintedTree", paintedTree, {1.6f, 1.6f}, false, 0},
+    {"pine", pine, {1.6f, 1.6f}, false, 0},
+    {"clippedTree", clippedTree, {1.6f, 1.6f}, false, 0},
+    {"palm", palm, {1.2f, 1.2f}, false, 0},
+    {"cactus", cactus, {1.2f, 1.2f}, false, 0},
+    {"rock", rock, {2.0f, 2.0f}, false, 0},
+    {"lamp", lamp, {0.4f, 0.4f}, true, 0.5f},
+    {"twinLamp", twinLamp, {0.4f, 0.4f}, true, 0.3f},
+    {"parisLamp", parisLamp, {0.4f, 0.4f}, true, 0.6f},
+    {"lantern", lantern, {0.4f, 0.4f}, true, 0.7f},
+    {"silkLantern", silkLantern, {0.4f, 0.4f}, true, 0.6f},
+    {"vendingMachine", vendingMachine, {1.2f, 0.6f}, true, 0},
+    {"hydrant", hydrant, {0.4f, 0.4f}, true, 0.5f},
+    {"kiosk", kiosk, {1.1f, 1.1f}, false, 0},
+    {"cab", cab, {2.4f, 1.0f}, false, 0},
+    {"neonSign", neonColumn, {1.0f, 1.8f}, false, 0},
+    {"wirePole", wirePole, {0.4f, 0.4f}, true, 0.6f},
 }};
 
 const PropKind* findKind(const std::string& name) {
@@ -74,6 +75,7 @@ void buildProps(SceneryContext& c) {
       // On the pavement the prop stands on the road's level; beyond it on the ground.
       at.y = offset <= pavementOuterOffset(c.map, spot.road) ? spot.roadPoint.y + RoadLevels::VERGE
                                                             : c.terrain.height(at.x, at.z);
+      const DetailThickness detail(c.batch, kind->thickness);
       kind->build(c, PropSpot{prop, spot, at, c.rng.range(0.85f, 1.25f), offset});
     });
   }

@@ -8,7 +8,7 @@
 
 MeshWriter WorldBatch::at(const std::shared_ptr<Material>& material, const Vector3& point, int layer) {
   Key key{material.get(), std::lround(std::floor(point.x / cellSize_)), std::lround(std::floor(point.z / cellSize_)),
-          layer};
+          layer, cullDistance_};
   Slot& slot = slots_[key];
   if (!slot.material) {
     slot.material = material;
@@ -27,11 +27,11 @@ std::vector<WorldPiece> WorldBatch::finish() {
     const std::string& na = a.second->material->name();
     const std::string& nb = b.second->material->name();
     if (na != nb) return na < nb;
-    return std::make_tuple(std::get<1>(a.first), std::get<2>(a.first), std::get<3>(a.first)) <
-           std::make_tuple(std::get<1>(b.first), std::get<2>(b.first), std::get<3>(b.first));
+    return std::make_tuple(std::get<1>(a.first), std::get<2>(a.first), std::get<3>(a.first), std::get<4>(a.first)) <
+           std::make_tuple(std::get<1>(b.first), std::get<2>(b.first), std::get<3>(b.first), std::get<4>(b.first));
   });
   for (auto& [key, slot] : all)
-    pieces.push_back({std::make_shared<Mesh>(std::move(slot->data)), slot->material, slot->layer});
+    pieces.push_back({std::make_shared<Mesh>(std::move(slot->data)), slot->material, slot->layer, std::get<4>(key)});
   slots_.clear();
   return pieces;
 }
@@ -43,5 +43,6 @@ void addStaticRenderers(Scene& scene, Transform* parent, const std::vector<World
     o.setLayer(p.layer);
     MeshRenderer& r = o.addComponent<MeshRenderer>(p.mesh, p.material);
     r.isStatic = true;
+    r.cullDistance = p.cullDistance;
   }
 }

@@ -18,6 +18,7 @@ struct WorldPiece {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
   int layer = 0;
+  float cullDistance = 0;  // for its MeshRenderer
 };
 
 class WorldBatch {
@@ -28,18 +29,45 @@ class WorldBatch {
   // filed by one point (their centre), so a piece never splits across cells.
   MeshWriter at(const std::shared_ptr<Material>& material, const Vector3& point, int layer = 0);
 
+  // Writers made from now on file their faces apart, in pieces not drawn beyond this distance
+  // (world units; 0 = as far as the camera sees). For details that shrink under a pixel.
+  void setCullDistance(float distance) { cullDistance_ = distance; }
+  float cullDistance() const { return cullDistance_; }
+
   // The gathered geometry as meshes, in a repeatable order.
   std::vector<WorldPiece> finish();
 
  private:
-  using Key = std::tuple<const Material*, long, long, int>;
+  using Key = std::tuple<const Material*, long, long, int, float>;
   struct Slot {
     std::shared_ptr<Material> material;
     int layer = 0;
     MeshData data;
   };
   float cellSize_;
+  float cullDistance_ = 0;
   std::map<Key, Slot> slots_;
+};
+
+// A cull distance for a detail this thick (world units): where it spans half a pixel in the
+// smallest window, 480 lines under the race camera's 60 degree view. Nearer than that it still
+// covers pixels; further, it only sparkles, and costs the software rasteriser the same.
+constexpr float halfPixelDistance(float thickness) { return thickness * 830.0f; }
+
+// While it lives, the batch's new writers file their faces under the cull distance of a
+// detail this thick (halfPixelDistance); the distance before comes back after it.
+class DetailThickness {
+ public:
+  DetailThickness(WorldBatch& batch, float thickness) : batch_(batch), before_(batch.cullDistance()) {
+    batch.setCullDistance(halfPixelDistance(thickness));
+  }
+  ~DetailThickness() { batch_.setCullDistance(before_); }
+  DetailThickness(const DetailThickness&) = delete;
+  DetailThickness& operator=(const DetailThickness&) = delete;
+
+ private:
+  WorldBatch& batch_;
+  float before_;
 };
 
 // Static renderers for the pieces, as children of parent.

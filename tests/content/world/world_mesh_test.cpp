@@ -10,6 +10,10 @@
 #include "content/world/mesh_writer.h"
 #include "content/world/road_index.h"
 #include "content/world/static_world.h"
+#include "content/world/world_batch.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/mesh_renderer.h"
 #include "world_fixture.h"
 
 namespace {
@@ -112,6 +116,43 @@ TEST(WorldShapes, CarSheenFollowsThePaintsDarkness) {
   EXPECT_TRUE(paints.sheen(0)->blend == Material::Blend::Additive && paints.sheen(0)->unlit);
 }
 
+TEST(WorldBatchDetail, ThinDetailIsFiledApartUnderItsOwnCullDistance) {
+  WorldBatch batch;
+  const auto painted = std::make_shared<Material>("painted");
+  auto write = [&](float x) { batch.at(painted, {x, 0, 1}).box({x, 1, 1}, {1, 1, 1}); };  // one cell, 10 triangles each
+  write(0);
+  {
+    const DetailThickness thin(batch, 0.25f);
+    write(1);
+    {
+      const DetailThickness thinner(batch, 0.05f);
+      write(2);
+    }
+    write(3);  // back to the outer detail's distance
+  }
+  write(4);  // and to none
+  struct Expected {
+    float cullDistance;
+    int triangles;
+  };
+  const Expected expected[] = {{0, 20}, {halfPixelDistance(0.25f), 20}, {halfPixelDistance(0.05f), 10}};
+  const std::vector<WorldPiece> pieces = batch.finish();
+  ASSERT_EQ(pieces.size(), std::size(expected));
+  Scene scene("batch");
+  addStaticRenderers(scene, nullptr, pieces);
+  const auto renderers = scene.findComponents<MeshRenderer>();
+  ASSERT_EQ(renderers.size(), pieces.size());
+  for (const Expected& e : expected) {
+    auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const WorldPiece& p) { return p.cullDistance == e.cullDistance; });
+    ASSERT_NE(piece, pieces.end()) << e.cullDistance;
+    EXPECT_EQ(piece->mesh->triangleCount(), e.triangles) << e.cullDistance;
+    auto renderer = std::find_if(renderers.begin(), renderers.end(), [&](MeshRenderer* r) { return r->mesh == piece->mesh; });
+    ASSERT_NE(renderer, renderers.end());
+    EXPECT_EQ((*renderer)->cullDistance, e.cullDistance) << "the renderer carries its piece's cull distance";
+  }
+  EXPECT_GT(halfPixelDistance(0.25f), halfPixelDistance(0.05f));
+}
+
 class StaticWorldTest : public ::testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() { WorldData::setAssetsDirectory(CIRCUITSIX_ASSETS_DIR); }
@@ -150,6 +191,22 @@ TEST_P(StaticWorldTest, NoSceneryStandsOnTheTarmac) {
     }
   }
   EXPECT_EQ(onRoad, 0) << cityOf(GetParam());
+}
+
+TEST_P(StaticWorldTest, OnlyDetailGoesInTheDistance) {
+  // A cull distance that leaked past its detail would make walls, roofs or the road vanish.
+  const std::set<std::string> detail{"painted", "glow"};
+  int culledTriangles = 0, all = 0;
+  for (const WorldPiece& piece : staticWorld(GetParam())->pieces) {
+    all += piece.mesh->triangleCount();
+    if (piece.cullDistance <= 0) continue;
+    culledTriangles += piece.mesh->triangleCount();
+    EXPECT_TRUE(detail.count(piece.material->name())) << cityOf(GetParam()) << ": " << piece.material->name();
+    EXPECT_GE(piece.cullDistance, 50.0f) << cityOf(GetParam()) << ": " << piece.material->name();
+  }
+  if (cityOf(GetParam()) == "hanoi") {
+    EXPECT_GT(culledTriangles, all / 3) << "the balconies and the overhead cables are most of Hanoi";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, StaticWorldTest, ::testing::Range(0, GameData::MAP_COUNT),
