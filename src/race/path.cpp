@@ -1,5 +1,7 @@
 #include "race/path.h"
 
+#include <cmath>
+
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
@@ -44,14 +46,8 @@ float Path::getPathLength() const {
   return sum + segment(waypointList, n - 1, 0);
 }
 
-float Path::getDistance(int start, int destination, int numberRace) const {
-  if (!isValidWaypointIndex(start) || !isValidWaypointIndex(destination)) {
-    Debug::log("Invalid waypoint index");
-    return 0;
-  }
+float Path::sumAlongLoop(size_t s, size_t d) const {
   const size_t n = waypointList.size();
-  const auto s = static_cast<size_t>(start);
-  const auto d = static_cast<size_t>(destination);
   float sum = 0;
   if (s <= d) {
     for (size_t i = s; i < d; ++i) sum += segment(waypointList, i, i + 1);
@@ -60,7 +56,35 @@ float Path::getDistance(int start, int destination, int numberRace) const {
     for (size_t i = s; i + 1 < n; ++i) sum += segment(waypointList, i, i + 1);
     sum += segment(waypointList, n - 1, 0);
   }
-  return sum + static_cast<float>(numberRace) * getPathLength();
+  return sum;
+}
+
+Path::DistanceMemo& Path::memoFor(int destination) const {
+  const size_t n = waypointList.size();
+  bool same = memo_.layout.size() == n;
+  for (size_t i = 0; same && i < n; ++i) same = memo_.layout[i] == waypointList[i].waypointPos;
+  if (!same) {
+    memo_.layout.resize(n);
+    for (size_t i = 0; i < n; ++i) memo_.layout[i] = waypointList[i].waypointPos;
+    memo_.pathLength = getPathLength();
+    memo_.destination = -1;
+  }
+  if (memo_.destination != destination) {
+    memo_.destination = destination;
+    memo_.fromStart.assign(n, std::numeric_limits<float>::quiet_NaN());
+  }
+  return memo_;
+}
+
+float Path::getDistance(int start, int destination, int numberRace) const {
+  if (!isValidWaypointIndex(start) || !isValidWaypointIndex(destination)) {
+    Debug::log("Invalid waypoint index");
+    return 0;
+  }
+  DistanceMemo& memo = memoFor(destination);
+  float& sum = memo.fromStart[static_cast<size_t>(start)];
+  if (std::isnan(sum)) sum = sumAlongLoop(static_cast<size_t>(start), static_cast<size_t>(destination));
+  return sum + static_cast<float>(numberRace) * memo.pathLength;
 }
 
 int Path::SelectedWaypoint() {

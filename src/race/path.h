@@ -2,6 +2,7 @@
 // A closed loop of waypoints laid along a track. Progress along a race is measured on these:
 // a car reaches a waypoint within its radius, heads for the next (the last wraps to the
 // first), and its remaining distance runs forward along the loop over the laps left.
+#include <limits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -37,5 +38,18 @@ class Path : public Component, public WaypointLoop {
   void remove();  // the "delete" operation; delete is a C++ keyword
 
  private:
+  // Every car asks for its remaining distance every frame. The loop sums are kept with the
+  // layout they were summed over and summed again once it changes; a kept sum is the same
+  // float the loop would give, so races do not depend on what was asked before.
+  struct DistanceMemo {
+    std::vector<Vector3> layout;
+    float pathLength = 0;
+    int destination = -1;
+    std::vector<float> fromStart;  // NaN until asked
+  };
+  DistanceMemo& memoFor(int destination) const;
+  float sumAlongLoop(size_t start, size_t destination) const;
+
   int selectedWaypoint = 0;
+  mutable DistanceMemo memo_;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "race/waypoint_agent.h"
 #include "race_fixture.h"
 
@@ -15,6 +17,17 @@ TEST_F(PathTest, DistancesForwardAlongTheSquareOverLaps) {
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(path.getDistance(c.start, c.destination, c.laps), c.distance)
         << c.start << "->" << c.destination << " laps " << c.laps;
+}
+
+TEST_F(PathTest, DistancesFollowAnEditedLayout) {
+  Path& path = makePath("Square", square());
+  EXPECT_FLOAT_EQ(path.getDistance(2, 0, 1), 60);
+  path.waypointList[3].waypointPos = {20, 0, 10};  // square to a 10 by 20 quadrilateral's corner
+  EXPECT_FLOAT_EQ(path.getDistance(2, 0, 0), 10 + std::sqrt(500.0f));
+  EXPECT_FLOAT_EQ(path.getPathLength(), 30 + std::sqrt(500.0f));
+  path.waypointList.pop_back();
+  EXPECT_FLOAT_EQ(path.getDistance(2, 0, 1), std::sqrt(200.0f) + 20 + std::sqrt(200.0f));
+  EXPECT_FLOAT_EQ(path.getDistance(0, 2, 0), 20);
 }
 
 TEST_F(PathTest, InvalidIndexLogsAndMeasuresZero) {
