@@ -14,8 +14,16 @@ Matrix4x4 placement(const Vector3& position, float yawDegrees, float scale) {
   return Matrix4x4::TRS(position, Quaternion::euler(0, yawDegrees, 0), Vector3{scale, scale, scale});
 }
 
+MeshWriter MeshWriter::discarding() {
+  static MeshData none;
+  MeshWriter w(none);
+  w.discards_ = true;
+  return w;
+}
+
 void MeshWriter::quad(const Vector3& a0, const Vector3& b0, const Vector3& c0, const Vector3& e0, Vector2 uvA,
                       Vector2 uvB, Vector2 uvC, Vector2 uvD) {
+  if (discards_) return;
   Vector3 a = point(a0), b = point(b0), c = point(c0), e = point(e0);
   Vector3 n = faceNormal(a, b, c);
   if (n == Vector3::zero()) n = faceNormal(a, c, e);
@@ -29,6 +37,7 @@ void MeshWriter::quad(const Vector3& a0, const Vector3& b0, const Vector3& c0, c
 
 void MeshWriter::triangle(const Vector3& a0, const Vector3& b0, const Vector3& c0, Vector2 uvA, Vector2 uvB,
                           Vector2 uvC) {
+  if (discards_) return;
   Vector3 a = point(a0), b = point(b0), c = point(c0);
   auto base = static_cast<uint32_t>(d_->vertices.size());
   d_->vertices.insert(d_->vertices.end(), {a, b, c});

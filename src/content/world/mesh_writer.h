@@ -7,6 +7,9 @@
 class MeshWriter {
  public:
   explicit MeshWriter(MeshData& data) : d_(&data) {}
+  // A writer that keeps nothing, for geometry that is never drawn (headless runs); its data()
+  // stays empty.
+  static MeshWriter discarding();
 
   void setColor(const Color& c) { color_ = c; }
   const Color& color() const { return color_; }
@@ -43,10 +46,12 @@ class MeshWriter {
   void blob(const Vector3& centre, const Vector3& radii, int sides);
 
   MeshData& data() { return *d_; }
+  bool keeps() const { return !discards_; }
 
  private:
   Vector3 point(const Vector3& p) const { return identity_ ? p : transform_.multiplyPoint(p); }
   MeshData* d_;
+  bool discards_ = false;
   Color color_ = Color::white();
   Matrix4x4 transform_;
   bool identity_ = true;

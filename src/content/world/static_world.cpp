@@ -11,6 +11,7 @@
 #include "content/world/terrain.h"
 #include "content/world/world_data.h"
 #include "content/world/world_materials.h"
+#include "platform/device/device.h"
 
 int StaticWorld::triangleCount() const {
   int n = 0;
@@ -25,7 +26,8 @@ std::shared_ptr<const StaticWorld> buildStaticWorld(const MapData& map) {
   const RoadIndex index(map);
   const Terrain terrain(map, index);
   const WorldMaterials materials = makeWorldMaterials(map);
-  WorldBatch batch;
+  // Headless runs never draw: of the world they keep only what cars drive on and hit.
+  WorldBatch batch = Device::isHeadless() ? WorldBatch::undrawn() : WorldBatch();
 
   RoadSurfaces surfaces;
   buildRoads(map, index, materials, batch, surfaces);

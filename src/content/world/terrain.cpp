@@ -98,10 +98,12 @@ void buildGround(const MapData& map, const Terrain& terrain, const WorldMaterial
       MeshData& data = w.data();
       size_t first = data.colors.size();
       w.quad(a, b, c, d, uv(a), uv(b), uv(c), uv(d));
-      data.colors[first] = shadeAt(i, k);
-      data.colors[first + 1] = shadeAt(i, k + 1);
-      data.colors[first + 2] = shadeAt(i + 1, k + 1);
-      data.colors[first + 3] = shadeAt(i + 1, k);
+      if (w.keeps()) {
+        data.colors[first] = shadeAt(i, k);
+        data.colors[first + 1] = shadeAt(i, k + 1);
+        data.colors[first + 2] = shadeAt(i + 1, k + 1);
+        data.colors[first + 3] = shadeAt(i + 1, k);
+      }
       out.collider.quad(a, b, c, d);
     }
   // Flat ground from the mesh's edge out to the horizon, as a frame around it.

@@ -6,7 +6,14 @@
 #include "platform/core/scene.h"
 #include "platform/render/mesh_renderer.h"
 
+WorldBatch WorldBatch::undrawn() {
+  WorldBatch batch;
+  batch.keeps_ = false;
+  return batch;
+}
+
 MeshWriter WorldBatch::at(const std::shared_ptr<Material>& material, const Vector3& point, int layer) {
+  if (!keeps_) return MeshWriter::discarding();
   Key key{material.get(), std::lround(std::floor(point.x / cellSize_)), std::lround(std::floor(point.z / cellSize_)),
           layer, cullDistance_};
   Slot& slot = slots_[key];

@@ -24,6 +24,8 @@ struct WorldPiece {
 class WorldBatch {
  public:
   explicit WorldBatch(float cellSize = 110.0f) : cellSize_(cellSize) {}
+  // A batch for a world that is never drawn keeps no geometry: finish() gives no pieces.
+  static WorldBatch undrawn();
 
   // A writer into the geometry of material in the cell that holds point (x, z). Pieces are
   // filed by one point (their centre), so a piece never splits across cells.
@@ -46,6 +48,7 @@ class WorldBatch {
   };
   float cellSize_;
   float cullDistance_ = 0;
+  bool keeps_ = true;
   std::map<Key, Slot> slots_;
 };
 

@@ -11,8 +11,10 @@
 #include "content/world/road_index.h"
 #include "content/world/static_world.h"
 #include "content/world/world_batch.h"
+#include "content/world/world_data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/device/device.h"
 #include "platform/render/mesh_renderer.h"
 #include "world_fixture.h"
 
@@ -207,6 +209,25 @@ TEST_P(StaticWorldTest, OnlyDetailGoesInTheDistance) {
   if (cityOf(GetParam()) == "hanoi") {
     EXPECT_GT(culledTriangles, all / 3) << "the balconies and the overhead cables are most of Hanoi";
   }
+}
+
+// Headless runs drop the drawing but must drive on, hit and steer around the same world.
+TEST_P(StaticWorldTest, HeadlessWorldKeepsEveryColliderButNoDrawing) {
+  const auto drawn = staticWorld(GetParam());
+  ASSERT_FALSE(drawn->pieces.empty());
+  Device::setHeadless(true);
+  const auto headless = buildStaticWorld(WorldData::map(GetParam()));
+  Device::setHeadless(false);
+  EXPECT_TRUE(headless->pieces.empty());
+  const std::pair<const TriangleSoup*, const TriangleSoup*> soups[] = {{&drawn->road, &headless->road},
+                                                                       {&drawn->ground, &headless->ground},
+                                                                       {&drawn->barriers, &headless->barriers},
+                                                                       {&drawn->scenery, &headless->scenery}};
+  for (const auto& [a, b] : soups) {
+    EXPECT_EQ(a->vertices, b->vertices);
+    EXPECT_EQ(a->indices, b->indices);
+  }
+  EXPECT_EQ(drawn->navigation.hash(), headless->navigation.hash());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, StaticWorldTest, ::testing::Range(0, GameData::MAP_COUNT),
