@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/render/screen.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/messages.h"
@@ -65,6 +66,12 @@ void SettingScript::start() {
 }
 
 void SettingScript::update() {
+  // F11 and Alt+Enter change the window while the screen is open; the toggle follows, and a
+  // size chosen next keeps the mode the window is in.
+  if (Screen::fullScreenReported() && Screen::fullScreen() != displaySettings.fullScreen) {
+    displaySettings.fullScreen = Screen::fullScreen();
+    setOn(fullScreenOn, displaySettings.fullScreen);
+  }
   if (MenuFocus::isOpen(ControlsWindow)) return;  // the controls panel answers the back key
   if (MenuFocus::takeBack()) Close();
 }

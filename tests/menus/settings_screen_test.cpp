@@ -235,6 +235,24 @@ TEST_F(SettingsTest, FullScreenToggleShowsTheWindowAsItIs) {
   }
 }
 
+TEST_F(SettingsTest, FullScreenKeyWhileTheScreenIsOpenMovesTheToggleAndSizeChoicesKeepIt) {
+  SettingScript& s = open();
+  ASSERT_FALSE(s.fullScreenOn->isOn());
+  Screen::reportFullScreen(true);  // F11 pressed on this screen
+  frame();
+  EXPECT_TRUE(s.fullScreenOn->isOn());
+  click("WindowSize1");
+  auto request = Screen::takeResolutionRequest();
+  ASSERT_TRUE(request.has_value());
+  EXPECT_TRUE(request->fullScreen) << "choosing a size must not leave the full screen F11 chose";
+  EXPECT_EQ(request->width, 1280);
+
+  Screen::reportFullScreen(false);  // and F11 again
+  frame();
+  EXPECT_FALSE(s.fullScreenOn->isOn());
+  EXPECT_FALSE(s.display().fullScreen);
+}
+
 TEST_F(SettingsTest, LanguageChoiceRelabelsTheScreenAndTheMainMenu) {
   open();
   EXPECT_EQ(textOf("Title"), "SETTING");
