@@ -197,7 +197,22 @@ void GameWindow::applyRequestedResolution() {
   ownResize_ = true;
   const PixelSize size = fitWindowToDisplay({request->width, request->height}, usableDisplaySize());
   SDL_SetWindowSize(window_, size.width, size.height);
+  keepOnDisplay(size);
   noteWindowedSize();
+}
+
+void GameWindow::keepOnDisplay(PixelSize size) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return;
+  // The frame a window manager draws around the window counts; without one it is zero.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  const PixelPoint outer{x - left, y - top};
+  const PixelPoint kept = keepWindowOnDisplay(outer, {size.width + left + right, size.height + top + bottom},
+                                              {usable.x, usable.y, usable.w, usable.h});
+  if (kept != outer) SDL_SetWindowPosition(window_, kept.x + left, kept.y + top);
 }
 
 bool GameWindow::startGui() { return Gui::initWindowed(window_, context_); }

@@ -42,7 +42,8 @@ class GameWindow {
   // system would, and focus coming back resumes it.
   Events pollEvents(SdlInput& input, Engine& engine);
   // A resolution or full-screen change the game asked for (Screen::setResolution); a window
-  // size larger than the display's usable part is cut down to it.
+  // size larger than the display's usable part is cut down to it, and a window that would now
+  // hang off the display is moved back onto it.
   void applyRequestedResolution();
   bool isFullScreen() const;
   // The player changed the window this run (F11, Alt+Enter, or dragged its size): what
@@ -65,6 +66,7 @@ class GameWindow {
   // display.
   static constexpr int kFramesToCheckFullScreen = 45;
   PixelSize usableDisplaySize() const;
+  void keepOnDisplay(PixelSize size);
 
   void noteWindowedSize();
 
