@@ -6,6 +6,7 @@
 
 #include "app/save_notice.h"
 #include "menus/capture_naming.h"
+#include "platform/core/content_hash.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -13,7 +14,9 @@
 #include "platform/gui/gui_screen.h"
 #include "platform/render/image_encoding.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_signature.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "platform/window/game_window.h"
 
 namespace {
@@ -29,10 +32,22 @@ void init(GameWindow& gameWindow) {
   window->startGui();
 }
 
-void renderScene(int width, int height) {
+void setScreenSize(int width, int height) {
   Screen::setSize(width, height);
   GuiScreen::setSize(width, height);
+}
+
+void renderScene(int width, int height) {
   if (renderer) renderer->renderFrame(Engine::instance().scene(), width, height);
+}
+
+uint64_t frameSignature(int width, int height) {
+  ContentHash h;
+  h.add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+  h.add(Texture::editCount());
+  h.add(sceneSignature(Engine::instance().scene()));
+  h.add(Gui::finishedFrameSignature());
+  return h.value();
 }
 
 bool writeScreenshot(const std::string& path, int width, int height) {

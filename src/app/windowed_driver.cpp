@@ -8,6 +8,7 @@
 #include "app/frame_limiter.h"
 #include "app/game_hooks.h"
 #include "app/game_icon.h"
+#include "app/redraw_gate.h"
 #include "app/safe_start.h"
 #include "app/render_hooks.h"
 #include "app/run_options.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/pointer.h"
 #include "platform/input/sdl_input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/window/game_window.h"
 
@@ -83,11 +85,15 @@ RunResult runWindowed(const Options& options, std::string& error) {
   Engine& engine = Engine::instance();
   FrameHooks hooks = gameFrameHooks([&input] { return input.takeFrame(); });
   hooks.advanceAudio = nullptr;  // the sound device's callback mixes and keeps the voices' time
-  // The save notice draws over the game's own GUI pass.
+  // The save notice draws over the game's own GUI pass. The 3D scene is drawn after the GUI
+  // pass has laid out, so a frame that would show the picture already on screen can skip both
+  // (RedrawGate).
   hooks.endGui = [] {
     SaveNotice::onGUI();
-    Gui::endFrame();
+    Gui::finishFrame();
   };
+  RedrawGate gate;
+  float lastGameTime = -1;
   auto started = std::chrono::steady_clock::now();
   auto last = started;
   bool running = true;
@@ -105,21 +111,29 @@ RunResult runWindowed(const Options& options, std::string& error) {
     last = now;
 
     bool stop = false;
-    FrameView view{width, height, [&] {
-      RenderHooks::renderScene(width, height);
-      if (options.benchmark) {
-        long long triangles = 0, draws = 0;
-        RenderHooks::lastFrameCounts(triangles, draws);
-        result.trianglesDrawn += triangles;
-        result.drawCalls += draws;
-      }
-    }, [&] {
-      if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
+    FrameView view{width, height, [&] { RenderHooks::setScreenSize(width, height); }, [&] {
       result.frames++;
       stop = !running || runShouldStop(options, result.frames);
-      if (stop && !options.screenshot.empty())
-        result.screenshotFailed = !RenderHooks::writeScreenshot(options.screenshot, width, height);
-      window->swap();
+      const bool screenshot = screenshotKey || (stop && !options.screenshot.empty());
+      // Game time moving under a camera changes the picture; no need to sign it.
+      const bool gameTimeMoved = Time::time() != lastGameTime && !Camera::allCameras(engine.scene()).empty();
+      lastGameTime = Time::time();
+      RedrawGate::Frame frame{uncapped || events.any || screenshot || gameTimeMoved, 0, std::chrono::steady_clock::now()};
+      if (!frame.forced) frame.signature = RenderHooks::frameSignature(width, height);
+      if (gate.shouldDraw(frame)) {
+        RenderHooks::renderScene(width, height);
+        Gui::drawFinishedFrame();
+        if (options.benchmark) {
+          long long triangles = 0, draws = 0;
+          RenderHooks::lastFrameCounts(triangles, draws);
+          result.trianglesDrawn += triangles;
+          result.drawCalls += draws;
+        }
+        if (screenshotKey) RenderHooks::screenshotToDataDirectory(width, height);
+        if (stop && !options.screenshot.empty())
+          result.screenshotFailed = !RenderHooks::writeScreenshot(options.screenshot, width, height);
+        window->swap();
+      }
       if (result.frames == 1) {
         result.firstFrameSeconds = Benchmark::secondsSinceProcessStart();
         Debug::log("first frame done " + std::to_string(result.firstFrameSeconds) + " s after the start");

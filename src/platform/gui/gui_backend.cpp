@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include "platform/core/content_hash.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/gui/font_cache.h"
@@ -16,6 +17,7 @@
 namespace {
 bool gWindowed = false;
 bool gFrameOpen = false;
+bool gFrameFinished = false;  // draw lists built and not drawn yet
 
 uintptr_t uploadRgba(const unsigned char* rgba, int width, int height) {
   GLint previous = 0;
@@ -81,7 +83,8 @@ void initHeadless(int screenWidth, int screenHeight) {
 }
 
 void shutdown() {
-  if (gFrameOpen) endFrame();
+  if (gFrameOpen) finishFrame();
+  gFrameFinished = false;
   // Pages hold GL names of the context that is going away; headless pages hold none.
   FontCache::instance().clear();
   if (gWindowed) {
@@ -103,6 +106,7 @@ bool processEvent(const SDL_Event& event) {
 
 void beginFrame(int screenWidth, int screenHeight) {
   if (gFrameOpen) endFrame();
+  gFrameFinished = false;  // the next NewFrame invalidates undrawn lists
   GuiScreen::setSize(screenWidth, screenHeight);
   FontCache::instance().beginFrame();
   GUI::beginPass();
@@ -119,13 +123,44 @@ void beginFrame(int screenWidth, int screenHeight) {
 }
 
 void endFrame() {
+  finishFrame();
+  drawFinishedFrame();
+}
+
+void finishFrame() {
   if (!gFrameOpen) return;
   gFrameOpen = false;
+  gFrameFinished = false;
   GUI::endPass();
   if (!gWindowed) return;
   Painter::endRecording();
   ImGui::Render();
+  gFrameFinished = true;
+}
+
+void drawFinishedFrame() {
+  if (!gFrameFinished) return;
+  gFrameFinished = false;
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+uint64_t finishedFrameSignature() {
+  const ImDrawData* data = gWindowed ? ImGui::GetDrawData() : nullptr;
+  if (!data || !data->Valid) return 0;
+  ContentHash h;
+  h.add(data->DisplaySize.x), h.add(data->DisplaySize.y);
+  for (int i = 0; i < data->CmdListsCount; ++i) {
+    const ImDrawList* list = data->CmdLists[i];
+    h.addBytes(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+    h.addBytes(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      h.add(cmd.ClipRect.x), h.add(cmd.ClipRect.y), h.add(cmd.ClipRect.z), h.add(cmd.ClipRect.w);
+      h.add(static_cast<const void*>(cmd.TextureId));
+      h.add(static_cast<uint64_t>(cmd.VtxOffset) << 32 | cmd.IdxOffset), h.add(static_cast<uint64_t>(cmd.ElemCount));
+      h.add(static_cast<uint64_t>(cmd.UserCallback != nullptr));
+    }
+  }
+  return h.value();
 }
 
 }  // namespace Gui

@@ -1,11 +1,16 @@
 #include "platform/render/texture.h"
 
+#include <atomic>
+
 #include "platform/core/log.h"
 #include "platform/render/detail/gl_resources.h"
 
 namespace {
 uint8_t toByte(float v) { return static_cast<uint8_t>(Mathf::clamp01(v) * 255.0f + 0.5f); }
+std::atomic<uint64_t> g_edits{0};
 }  // namespace
+
+uint64_t Texture::editCount() { return g_edits.load(std::memory_order_relaxed); }
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
     : name_(std::move(name)), width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(std::move(rgba)) {
@@ -47,6 +52,7 @@ Texture::~Texture() { gl_resources::freeTexture(gpu_); }
 
 std::vector<uint8_t>& Texture::editPixels() {
   ++version_;
+  g_edits.fetch_add(1, std::memory_order_relaxed);
   if (pixels_.empty()) pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
   return pixels_;
 }

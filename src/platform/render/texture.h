@@ -46,6 +46,9 @@ class Texture {
   uintptr_t nativeHandle() const;
 
   uint64_t version() const { return version_; }
+  // Edits of every texture so far: a picture drawn by its GL name alone (the GUI) shows
+  // different pixels after any edit.
+  static uint64_t editCount();
   struct GpuTexture {
     unsigned name = 0;
     uint64_t context = 0;

@@ -102,6 +102,7 @@ GameWindow::Events GameWindow::pollEvents(SdlInput& input, Engine& engine) {
   Events events;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    events.any = true;
     Gui::processEvent(e);
     if (e.type == SDL_KEYDOWN && isWindowKey(e.key.keysym)) {
       input.takeWindowKey(e);

@@ -35,6 +35,7 @@ class GameWindow {
   struct Events {
     bool quit = false;
     bool screenshotKey = false;  // F12 this frame
+    bool any = false;            // any event at all: input, or the window shown, moved or resized
   };
   // This frame's events, handed to the GUI backend and to input. The window's own keys
   // (Alt+Enter and F11 toggle full screen, F12 asks for a screenshot) are taken here and never
