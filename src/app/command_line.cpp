@@ -194,6 +194,7 @@ std::string crossCheck(Options& o, bool quietAndVerbose) {
   if (o.seconds && o.frames) return "--seconds and --frames exclude each other";
   // Headless draws nothing, so the picture asked for could never be written.
   if (o.headless && !o.screenshot.empty()) return "--screenshot needs the window: it cannot be used with --headless";
+  if (!o.benchmarkCsv.empty() && !o.benchmark) return "--benchmark-csv needs --benchmark: only a benchmark times its frames";
   if (o.quickRace) {
     if (o.quickRace->map.empty()) return "a quick race needs --map";
     if (o.quickRace->mode.empty()) o.quickRace->mode = "normal";

@@ -68,6 +68,7 @@ TEST(CommandLine, RefusesBadInputWithAMessageNamingIt) {
       {{"--headless=1"}, "takes no value"},
       {{"--quiet", "--verbose"}, "exclude"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},  // nothing is drawn to take
+      {{"--benchmark-csv", "times.csv"}, "--benchmark"},  // no benchmark, so no frame times to write
   };
   for (const Case& c : cases) {
     auto r = parse(c.args);
