@@ -31,6 +31,7 @@ RaceSummary RaceSummary::capture() {
     s.state = "NONE";
     return s;
   }
+  s.inRace = true;
   s.state = stateName(static_cast<int>(Game::GameState()));
   s.reward = game->Reward();
   s.race_time = Game::GameState() == GAME_STATE::START ? 0 : game->DeltaTime();
@@ -57,11 +58,10 @@ RaceSummary RaceSummary::capture() {
 }
 
 std::string RaceSummary::toJson() const {
-  const bool inRace = state != "NONE";
-  auto raceField = [inRace](auto value) { return inRace ? nlohmann::ordered_json(value) : nlohmann::ordered_json(); };
+  auto raceField = [this](auto value) { return inRace ? nlohmann::ordered_json(value) : nlohmann::ordered_json(); };
   nlohmann::ordered_json j;
   j["scene"] = scene;
-  j["state"] = raceField(state);
+  j["state"] = state == "NONE" ? nlohmann::ordered_json() : nlohmann::ordered_json(state);
   j["place"] = raceField(place);
   j["cars"] = raceField(cars);
   j["laps"] = raceField(laps);

@@ -6,6 +6,7 @@
 struct RaceSummary {
   std::string scene;
   std::string state;   // "START", "RUNNING", "PAUSE", "WIN", "LOSE"; "NONE" outside a race
+  bool inRace = false; // a race controller was found: the race fields have values
   int place = 0;       // player's place, 1 = first; 0 outside a race
   int cars = 0;        // cars in the race
   int laps = 0;        // laps completed, as the result screens show them
@@ -28,6 +29,7 @@ struct RaceSummary {
   // Reads the current scene (its "GameManager", if any) and the live profiles.
   static RaceSummary capture();
   static std::string stateName(int gameState);
-  // One line of JSON; outside a race the race fields are null.
+  // One line of JSON; outside a race the race fields are null, and so is the state unless the
+  // driver has set one of its own ("TIMEOUT").
   std::string toJson() const;
 };

@@ -20,6 +20,15 @@ TEST_F(RaceSummaryTest, OutsideARaceOnlyTheSceneAndProfileHaveValues) {
     EXPECT_TRUE(line.contains(key) && line[key].is_null()) << key;
 }
 
+TEST_F(RaceSummaryTest, AMenuRunStoppedByTheTimeCapSaysSoAndStillHasNoRaceFields) {
+  RaceSummary summary = RaceSummary::capture();
+  summary.state = "TIMEOUT";  // as the driver marks a run its game-time cap stopped
+  const nlohmann::json line = nlohmann::json::parse(summary.toJson());
+  EXPECT_EQ(line["state"], "TIMEOUT");
+  for (const char* key : {"place", "cars", "laps", "checkpoints", "reward", "dollar", "race_time", "resets"})
+    EXPECT_TRUE(line.contains(key) && line[key].is_null()) << key;
+}
+
 TEST_F(RaceSummaryTest, TheLineCarriesItsFieldsInTheDocumentedOrder) {
   registerBareCarTemplates();
   makeGame(makeMap());
