@@ -65,6 +65,27 @@ float distanceToBox(const Vector3& eye, const Bounds& box) {
   return out.magnitude();
 }
 
+// How much of a surface's colour the fog has taken at this distance (0..1), as the lit
+// shader works it out.
+float fogAmount(const float fog[4], float distance) {
+  if (fog[3] > 1.5f) return 1.0f - std::exp(-fog[2] * distance);
+  if (fog[3] > 0.5f) return std::clamp((distance - fog[0]) / std::max(fog[1] - fog[0], 1e-3f), 0.0f, 1.0f);
+  return 0.0f;
+}
+
+// A detail's cull distance is where it shrinks to the smallest size worth drawing; in fog it
+// also fades, so it stops being worth drawing sooner: where its size, as a share of what it is
+// at the cull distance, times the colour the fog leaves it, falls to one.
+float fogFadedCullDistance(float cullDistance, const float fog[4]) {
+  if (fogAmount(fog, cullDistance) <= 0) return cullDistance;
+  float nearer = 0, further = cullDistance;
+  for (int i = 0; i < 20; ++i) {
+    const float d = (nearer + further) * 0.5f;
+    (cullDistance * (1.0f - fogAmount(fog, d)) > d ? nearer : further) = d;
+  }
+  return further;
+}
+
 void setMatrix(GLint location, const Matrix4x4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, m.m); }
 
 void setNormalMatrix(GLint location, const Matrix4x4& model) {
@@ -84,6 +105,12 @@ void drawMesh(const Mesh& mesh, Renderer::FrameStats* stats) {
     ++stats->drawCalls;
     stats->triangles += gpu.indexCount / 3;
   }
+}
+
+// Where this camera stops drawing the renderer: its cull distance, drawn in when its material
+// takes the fog.
+float cullDistanceIn(const ViewSetup& view, const MeshRenderer& r) {
+  return r.material->fog ? fogFadedCullDistance(r.cullDistance, view.fog) : r.cullDistance;
 }
 
 bool isIdentity(const Matrix4x4& m) {
@@ -165,7 +192,7 @@ void Renderer::GlBackend::collectShadowCasters(const ViewSetup& view) {
     if (!((mask >> r->gameObject().layer()) & 1u)) continue;
     const MeshRenderer::Sphere s = r->worldBounds();
     if (s.radius < kSmallestCaster) continue;
-    if (r->cullDistance > 0 && (s.center - view.position).magnitude() - s.radius > r->cullDistance) continue;
+    if (r->cullDistance > 0 && distanceToBox(view.position, r->worldBox()) > cullDistanceIn(view, *r)) continue;
     if (!sphereVisible(planes, s.center, s.radius) || !boxVisible(planes, r->worldBox())) continue;
     const Matrix4x4& model = r->drawMatrix();
     (isIdentity(model) ? sceneryCasters : movingCasters).push_back({r->mesh.get(), r->mesh->version(), model});
@@ -262,7 +289,7 @@ void Renderer::GlBackend::collectSurfaces(const ViewSetup& view) {
     // goes as soon as all of it is that far, not when its bounding sphere's far side is.
     const Bounds box = r->worldBox();
     const float nearest = distanceToBox(view.position, box);
-    const bool tooFar = r->cullDistance > 0 && nearest > r->cullDistance;
+    const bool tooFar = r->cullDistance > 0 && nearest > cullDistanceIn(view, *r);
     if (tooFar || !boxVisible(planes, box)) {
       if (stats) ++stats->culled;
       continue;

@@ -267,6 +267,42 @@ TEST_F(GlRenderTest, CullDistanceCountsToTheNearestPointOfTheBox) {
   EXPECT_EQ(renderer().lastFrameStats().culled, 1) << "the batch all past its cull distance is not";
 }
 
+TEST_F(GlRenderTest, FogBringsACullDistanceIn) {
+  // A detail culled at 100 units is drawn in where the fog has taken the share of its colour
+  // that it shrinks by: linear fog 0..200 brings it to 66.7, exponential 0.01 to 56.7.
+  struct Case {
+    bool fog;
+    RenderSettings::FogMode mode;
+    bool materialTakesFog;
+    float distance;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {false, RenderSettings::FogMode::Linear, true, 95, true},
+      {true, RenderSettings::FogMode::Linear, true, 60, true},
+      {true, RenderSettings::FogMode::Linear, true, 75, false},
+      {true, RenderSettings::FogMode::Linear, false, 95, true},
+      {true, RenderSettings::FogMode::Exponential, true, 52, true},
+      {true, RenderSettings::FogMode::Exponential, true, 62, false},
+  };
+  RenderSettings& look = RenderSettings::of(scene());
+  look.fogStartDistance = 0;
+  look.fogEndDistance = 200;
+  look.fogDensity = 0.01f;
+  Camera& cam = darkCamera({0, 0, 0}, {0, 0, 1});
+  for (const Case& c : cases) {
+    look.fog = c.fog;
+    look.fogMode = c.mode;
+    MeshRenderer& detail = box({0, 0, c.distance + 2}, Color::white(), {4, 4, 4});
+    detail.cullDistance = 100;
+    detail.material->fog = c.materialTakesFog;
+    capture(cam);
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, c.drawn ? 1 : 0)
+        << "fog " << c.fog << " mode " << static_cast<int>(c.mode) << " at " << c.distance;
+    detail.gameObject().setActive(false);
+  }
+}
+
 TEST_F(GlRenderTest, ParticlesShowAsCameraFacingSpots) {
   Camera& cam = darkCamera({0, 0, -10}, {0, 0, 0});
   GameObject& o = scene().createObject("Sparks");
