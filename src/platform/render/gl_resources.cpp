@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
 
 namespace gl_resources {
@@ -101,10 +102,14 @@ unsigned prepareTexture(const Texture& texture) {
     gpu.uploadedVersion = texture.version();
     gpu.appliedFilter = -1;
   }
-  const int filter = static_cast<int>(texture.filter) + (texture.mipmaps ? 0 : 8);
+  // The quality level may turn trilinear down to bilinear.
+  const Texture::Filter wanted = texture.filter == Texture::Filter::Trilinear && !QualitySettings::current().trilinearTextures
+                                     ? Texture::Filter::Bilinear
+                                     : texture.filter;
+  const int filter = static_cast<int>(wanted) + (texture.mipmaps ? 0 : 8);
   if (gpu.appliedFilter != filter) {
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
-    switch (texture.filter) {
+    switch (wanted) {
       case Texture::Filter::Point:
         minFilter = texture.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
         magFilter = GL_NEAREST;

@@ -9,10 +9,10 @@ namespace {
 const std::vector<QualitySettings::Level>& table() {
   static const std::vector<QualitySettings::Level> levels = {
       // name, draw distance, effects, default and max samples, particle share, min pixels, clouds,
-      // shadow map
-      {"Fastest", 300.0f, false, 0, 0, 0.4f, 4.0f, false, false},
-      {"Simple", 600.0f, true, 2, 0, 0.7f, 2.0f, false, false},
-      {"Fantastic", 1500.0f, true, 4, 8, 1.0f, 1.0f, true, true},
+      // shadow map, trilinear textures
+      {"Fastest", 300.0f, false, 0, 0, 0.4f, 4.0f, false, false, false},
+      {"Simple", 600.0f, true, 2, 0, 0.7f, 2.0f, false, false, false},
+      {"Fantastic", 1500.0f, true, 4, 8, 1.0f, 1.0f, true, true, true},
   };
   return levels;
 }

@@ -17,6 +17,9 @@ class QualitySettings {
     float minimumPixelSize;    // objects smaller than this on screen (pixels) are not drawn
     bool skyClouds = false;    // the cloud layer: a texture lookup on every sky pixel
     bool shadowMap = false;    // the sun casts shadows: a depth pass and a lookup per lit pixel
+    // Trilinear textures blend two sizes of the picture; without, they read the nearer size
+    // only: half the texel reads on every minified pixel, for a faint seam where sizes change.
+    bool trilinearTextures = false;
   };
 
   static std::vector<std::string> names();

@@ -1,4 +1,5 @@
 // Scenes drawn into off-screen targets by the GL renderer and read back pixel by pixel.
+#include <epoxy/gl.h>
 #include <stb/stb_image.h>
 #include <gtest/gtest.h>
 
@@ -384,6 +385,36 @@ TEST_F(GlRenderTest, ScrollTimerMovesTheTexture) {
   Color after = capture(cam).getPixel(70, 60);
   EXPECT_NE(before.r > 0.5f, after.r > 0.5f);
   EXPECT_NE(before.g > 0.5f, after.g > 0.5f);
+}
+
+TEST_F(GlRenderTest, OnlyFantasticBlendsTwoSizesOfATrilinearTexture) {
+  // Below Fantastic a trilinear texture reads one size of its picture; a bilinear one stays as
+  // it is everywhere, and going back up blends two sizes again.
+  auto trilinear = Texture::solid(8, 8, Color::white(), "trilinear");
+  auto bilinear = Texture::solid(8, 8, Color::white(), "bilinear");
+  bilinear->filter = Texture::Filter::Bilinear;
+  box({-1.5f, 0, 0}, Color::white()).material->mainTexture = trilinear;
+  box({1.5f, 0, 0}, Color::white()).material->mainTexture = bilinear;
+  Camera& cam = darkCamera({0, 0, -6}, {0, 0, 0});
+  auto minFilter = [](const Texture& t) {
+    GLint f = 0;
+    glBindTexture(GL_TEXTURE_2D, t.gpuTexture().name);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &f);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return f;
+  };
+  struct Case {
+    int level;
+    GLint trilinearReads;
+  };
+  for (const Case& c : {Case{2, GL_LINEAR_MIPMAP_LINEAR}, Case{1, GL_LINEAR_MIPMAP_NEAREST},
+                        Case{0, GL_LINEAR_MIPMAP_NEAREST}, Case{2, GL_LINEAR_MIPMAP_LINEAR}}) {
+    QualitySettings::setQualityLevel(c.level);
+    QualitySettings::setAntiAliasing(0);
+    capture(cam);
+    EXPECT_EQ(minFilter(*trilinear), c.trilinearReads) << QualitySettings::current().name;
+    EXPECT_EQ(minFilter(*bilinear), GL_LINEAR_MIPMAP_NEAREST) << QualitySettings::current().name;
+  }
 }
 
 TEST_F(GlRenderTest, GlowSpreadsLightAroundBrightThings) {
