@@ -1,17 +1,12 @@
 #include "app/run_options.h"
 
 #include "app/game_hooks.h"
+#include "app/headless_time_cap.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 
-namespace {
-// A headless run with no limit of its own ends after this much game time (an autopilot that
-// never finishes a lap race would otherwise run for ever).
-constexpr float kHeadlessGameSeconds = 20 * 60;
-}  // namespace
-
 bool runHitGameTimeCap(const Options& options) {
-  return options.headless && !options.frames && !options.seconds && Time::time() >= kHeadlessGameSeconds;
+  return options.headless && !options.frames && !options.seconds && Time::time() >= headlessGameTimeCap(options);
 }
 
 bool runShouldStop(const Options& options, long long framesDone) {
