@@ -114,8 +114,10 @@ void beginFrame(int screenWidth, int screenHeight) {
   if (!gWindowed) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
-  // Our units are drawable pixels, whatever the window's size in points.
   ImGuiIO& io = ImGui::GetIO();
+  // ImGui's own font is uploaded by the first NewFrame; its CPU pixels are not read again.
+  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
+  // Our units are drawable pixels, whatever the window's size in points.
   io.DisplaySize = ImVec2(static_cast<float>(GuiScreen::width()), static_cast<float>(GuiScreen::height()));
   io.DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();

@@ -203,8 +203,8 @@ bool Renderer::GlBackend::drawShadowMap(const ViewSetup& view) {
   const RenderSettings& look = RenderSettings::of(*view.scene);
   const Vector3 rays = look.sunDirection.normalized();
   // A sun at the horizon or under it casts nothing worth the pass.
-  if (!QualitySettings::current().shadowMap || look.sunIntensity <= 0 || rays.y > -0.1f || !litShadowed.id ||
-      !depth.id || !makeShadowMaps())
+  if (!QualitySettings::current().shadowMap || look.sunIntensity <= 0 || rays.y > -0.1f || !makeShadowPrograms() ||
+      !makeShadowMaps())
     return false;
 
   Vector3 ahead{view.forward.x, 0, view.forward.z};

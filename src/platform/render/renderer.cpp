@@ -233,12 +233,6 @@ void GlTarget::free() {
 // [SECTION] Backend
 
 Renderer::GlBackend::GlBackend() {
-  lit = gl_shaders::makeLit(false);
-  litShadowed = gl_shaders::makeLit(true);
-  depth = gl_shaders::makeDepth();
-  sky = gl_shaders::makeSky();
-  sprite = gl_shaders::makeSprite();
-  post = gl_shaders::makePost();
   glGenVertexArrays(1, &emptyVertexArray);
   glGenVertexArrays(1, &spriteVertexArray);
   glGenBuffers(1, &spriteBuffer);
@@ -263,8 +257,27 @@ Renderer::GlBackend::~GlBackend() {
   glDeleteBuffers(1, &spriteBuffer);
   glDeleteVertexArrays(1, &spriteVertexArray);
   glDeleteVertexArrays(1, &emptyVertexArray);
-  for (GLuint p : {lit.id, sky.id, sprite.id, post.copy, post.brightPass, post.blur, post.composite})
+  for (GLuint p : {lit.id, litShadowed.id, depth.id, sky.id, sprite.id, post.copy, post.brightPass, post.blur,
+                   post.composite})
     if (p) glDeleteProgram(p);
+}
+
+void Renderer::GlBackend::makeScenePrograms() {
+  if (sceneProgramsMade) return;
+  sceneProgramsMade = true;
+  lit = gl_shaders::makeLit(false);
+  sky = gl_shaders::makeSky();
+  sprite = gl_shaders::makeSprite();
+  post = gl_shaders::makePost();
+}
+
+bool Renderer::GlBackend::makeShadowPrograms() {
+  if (!shadowProgramsMade) {
+    shadowProgramsMade = true;
+    litShadowed = gl_shaders::makeLit(true);
+    depth = gl_shaders::makeDepth();
+  }
+  return litShadowed.id && depth.id;
 }
 
 void Renderer::GlBackend::drawFullScreen(GLuint program) {
@@ -277,6 +290,7 @@ void Renderer::GlBackend::drawCamera(Camera& camera, Scene& scene, GLuint destin
   const PixelRect rect = pixelRectOf(camera, width, height);
   if (rect.width <= 0 || rect.height <= 0) return;
   if (stats) ++stats->cameras;
+  makeScenePrograms();
 
   const RenderSettings& look = RenderSettings::of(scene);
   const ViewSetup view = viewOf(camera, scene, rect, look);

@@ -72,11 +72,16 @@ struct Renderer::GlBackend {
   GlBackend();
   ~GlBackend();
 
+  // Built when a camera first draws, the shadow pair when a shadow map is first wanted: a menu
+  // of GUI alone never compiles them, which keeps the driver's compiler memory out of it.
   gl_shaders::LitProgram lit, litShadowed;
   gl_shaders::DepthProgram depth;
   gl_shaders::SkyProgram sky;
   gl_shaders::SpriteProgram sprite;
   gl_shaders::PostPrograms post;
+  bool sceneProgramsMade = false, shadowProgramsMade = false;
+  void makeScenePrograms();
+  bool makeShadowPrograms();  // false when they do not build
   GLuint emptyVertexArray = 0;  // full-screen passes make their vertices in the shader
   std::shared_ptr<Texture> white, softSpot;
   std::unique_ptr<Mesh> skyDome;
