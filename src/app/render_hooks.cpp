@@ -13,6 +13,7 @@
 #include "platform/gui/gui_backend.h"
 #include "platform/gui/gui_screen.h"
 #include "platform/render/image_encoding.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_signature.h"
 #include "platform/render/screen.h"
@@ -30,6 +31,9 @@ void init(GameWindow& gameWindow) {
   window = &gameWindow;
   renderer = std::make_unique<Renderer>(Renderer::Backend::OpenGL);
   window->startGui();
+  // This renderer's context serves the whole run, so what it uploads needs no CPU copy.
+  Texture::setDropPixelsOnceUploaded(true);
+  Mesh::setDropArraysOnceUploaded(true);
 }
 
 void setScreenSize(int width, int height) {
@@ -80,6 +84,8 @@ void lastFrameCounts(long long& triangles, long long& drawCalls) {
 }
 
 void shutdown() {
+  Texture::setDropPixelsOnceUploaded(false);
+  Mesh::setDropArraysOnceUploaded(false);
   Gui::shutdown();
   renderer.reset();
   window = nullptr;

@@ -14,8 +14,8 @@ std::shared_ptr<Material> lit(const std::string& name, std::shared_ptr<Texture> 
 
 // A tint that brings a picture's average to the wanted colour (kept within reason so the
 // picture's own contrast survives).
-Color tintToward(const Texture& texture, const Color& wanted) {
-  Color avg = WorldTextures::average(texture);
+Color tintToward(std::string_view artName, const Color& wanted) {
+  Color avg = WorldTextures::averageOfArt(artName);
   auto ratio = [](float want, float have) { return std::clamp(want / std::max(have, 0.05f), 0.2f, 2.5f); };
   return {ratio(wanted.r, avg.r), ratio(wanted.g, avg.g), ratio(wanted.b, avg.b), 1};
 }
@@ -35,7 +35,7 @@ WorldMaterials makeWorldMaterials(const MapData& map) {
   m.verge = lit("verge", pavement, pavementTint);
 
   auto groundTexture = WorldTextures::art(look.groundPicture);
-  m.ground = lit("ground", groundTexture, tintToward(*groundTexture, look.ground));
+  m.ground = lit("ground", groundTexture, tintToward(look.groundPicture, look.ground));
 
   m.barrier = lit("barrier", WorldTextures::art("barrier"));
   m.painted = lit("painted", WorldTextures::white());
@@ -58,7 +58,7 @@ WorldMaterials makeWorldMaterials(const MapData& map) {
   }
 
   if (!look.rivers.empty()) {
-    Color tint = tintToward(*WorldTextures::art("water"), look.rivers[0].color);
+    Color tint = tintToward("water", look.rivers[0].color);
     // Never brighter than the picture: the crests stay white only where the water is light.
     tint = {std::min(tint.r, 1.0f), std::min(tint.g, 1.0f), std::min(tint.b, 1.0f), 1};
     m.water = lit("water", WorldTextures::art("water"), tint);

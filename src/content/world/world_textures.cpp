@@ -56,14 +56,41 @@ std::shared_ptr<Texture> drawArt(std::string_view name) {
   return std::make_shared<Texture>(image->width, image->height, std::move(image->pixels), std::string(name));
 }
 
-std::shared_ptr<Texture> art(std::string_view name) {
-  static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
-  auto it = cache.find(name);
-  if (it != cache.end()) return it->second;
-  auto texture = drawArt(name);
-  cache.emplace(std::string(name), texture);
-  return texture;
+namespace {
+Color average(const Texture& texture) {
+  const auto& px = texture.pixels();
+  double r = 0, g = 0, b = 0;
+  size_t n = px.size() / 4;
+  if (n == 0) return Color::white();
+  for (size_t i = 0; i < n; ++i) {
+    r += px[i * 4];
+    g += px[i * 4 + 1];
+    b += px[i * 4 + 2];
+  }
+  double k = 1.0 / (255.0 * static_cast<double>(n));
+  return {static_cast<float>(r * k), static_cast<float>(g * k), static_cast<float>(b * k), 1};
 }
+
+struct SharedArt {
+  std::shared_ptr<Texture> texture;
+  Color average;
+};
+
+const SharedArt& sharedArt(std::string_view name) {
+  static std::map<std::string, SharedArt, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) {
+    auto texture = drawArt(name);
+    const Color mean = average(*texture);
+    it = cache.emplace(std::string(name), SharedArt{std::move(texture), mean}).first;
+  }
+  return it->second;
+}
+}  // namespace
+
+std::shared_ptr<Texture> art(std::string_view name) { return sharedArt(name).texture; }
+
+Color averageOfArt(std::string_view name) { return sharedArt(name).average; }
 
 std::shared_ptr<Texture> asphalt(const Color& road, const Color& marking, bool centreLine) {
   constexpr int W = 256, H = 256;
@@ -109,20 +136,6 @@ std::shared_ptr<Texture> kerb(const Color& a, const Color& b) {
 std::shared_ptr<Texture> white() {
   static std::shared_ptr<Texture> t = Texture::solid(4, 4, Color::white(), "white");
   return t;
-}
-
-Color average(const Texture& texture) {
-  const auto& px = texture.pixels();
-  double r = 0, g = 0, b = 0;
-  size_t n = px.size() / 4;
-  if (n == 0) return Color::white();
-  for (size_t i = 0; i < n; ++i) {
-    r += px[i * 4];
-    g += px[i * 4 + 1];
-    b += px[i * 4 + 2];
-  }
-  double k = 1.0 / (255.0 * static_cast<double>(n));
-  return {static_cast<float>(r * k), static_cast<float>(g * k), static_cast<float>(b * k), 1};
 }
 
 }  // namespace WorldTextures

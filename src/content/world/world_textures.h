@@ -35,7 +35,9 @@ std::shared_ptr<Texture> kerb(const Color& a, const Color& b);
 // A plain white texel, for surfaces coloured by their vertices.
 std::shared_ptr<Texture> white();
 
-// Average colour of a texture's pixels (tinting a ground picture to a map's ground colour).
-Color average(const Texture& texture);
+// Average colour of the pixels of art(name) (tinting a ground picture to a map's ground
+// colour), taken when the texture was made: a windowed run drops a texture's pixels once
+// uploaded. White when there are no pixels (headless).
+Color averageOfArt(std::string_view name);
 
 }  // namespace WorldTextures

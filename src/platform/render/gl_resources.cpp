@@ -74,6 +74,7 @@ bool prepareMesh(const Mesh& mesh) {
   gpu.context = context;
   gpu.uploadedVersion = mesh.version();
   gpu.indexCount = static_cast<int>(d.indices.size());
+  if (Mesh::dropsArraysOnceUploaded()) mesh.dropArrays();
   return gpu.indexCount > 0;
 }
 
@@ -101,6 +102,7 @@ unsigned prepareTexture(const Texture& texture) {
     gpu.context = context;
     gpu.uploadedVersion = texture.version();
     gpu.appliedFilter = -1;
+    if (Texture::dropsPixelsOnceUploaded()) texture.dropPixels();
   }
   // The quality level may turn trilinear down to bilinear.
   const Texture::Filter wanted = texture.filter == Texture::Filter::Trilinear && !QualitySettings::current().trilinearTextures

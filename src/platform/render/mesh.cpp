@@ -1,5 +1,6 @@
 #include "platform/render/mesh.h"
 
+#include <atomic>
 #include <limits>
 
 #include "platform/render/detail/gl_resources.h"
@@ -14,9 +15,26 @@ Mesh& Mesh::operator=(const Mesh& other) {
 
 Mesh::~Mesh() { gl_resources::freeMesh(gpu_); }
 
+namespace {
+std::atomic<bool> g_dropArraysOnceUploaded{false};
+}  // namespace
+
+void Mesh::setDropArraysOnceUploaded(bool on) { g_dropArraysOnceUploaded = on; }
+bool Mesh::dropsArraysOnceUploaded() { return g_dropArraysOnceUploaded; }
+
+void Mesh::dropArrays() const {
+  if (dropped_) return;
+  bounds();  // kept for culling
+  droppedVertices_ = vertexCount();
+  droppedTriangles_ = triangleCount();
+  dropped_ = true;
+  data_ = MeshData{};
+}
+
 MeshData& Mesh::edit() {
   ++version_;
   boundsDirty_ = true;
+  dropped_ = false;
   return data_;
 }
 

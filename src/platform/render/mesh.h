@@ -1,6 +1,8 @@
 #pragma once
-// Indexed triangle meshes. The vertex data always stays on the CPU (headless runs and tests
-// read it); the GL backend uploads it the first time the mesh is drawn and again after edit().
+// Indexed triangle meshes. The vertex data stays on the CPU (headless runs and tests read it);
+// the GL backend uploads it the first time the mesh is drawn and again after edit(). A run
+// with one GL context for its whole life may have uploads drop the arrays
+// (setDropArraysOnceUploaded): the counts and bounds stay, the arrays read empty.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,8 +42,8 @@ class Mesh {
   // Write access to the arrays; the bounds and the GPU copy are renewed on next use.
   MeshData& edit();
 
-  int vertexCount() const { return static_cast<int>(data_.vertices.size()); }
-  int triangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+  int vertexCount() const { return dropped_ ? droppedVertices_ : static_cast<int>(data_.vertices.size()); }
+  int triangleCount() const { return dropped_ ? droppedTriangles_ : static_cast<int>(data_.indices.size() / 3); }
   Bounds bounds() const;
 
   // Area-weighted vertex normals from the triangles.
@@ -52,6 +54,15 @@ class Mesh {
   // True when the arrays are parallel and every index names a vertex; a mesh that fails this
   // is skipped by the renderer (with one log line) rather than read out of bounds.
   bool isValid() const;
+
+  // Process-wide, off unless set: every upload frees the mesh's arrays, which only the GL
+  // buffers need from then on; a copy or an edit() of a dropped mesh starts from empty arrays.
+  // For the windowed game, whose one GL context outlives every mesh; never where a renderer
+  // may be made again and upload anew (tests).
+  static void setDropArraysOnceUploaded(bool on);
+  static bool dropsArraysOnceUploaded();
+  // Frees the arrays, keeping the counts and bounds (the upload calls this when dropping is on).
+  void dropArrays() const;
 
   // Bumped by every edit(); the backend compares it with what it uploaded.
   uint64_t version() const { return version_; }
@@ -66,7 +77,9 @@ class Mesh {
   GpuBuffers& gpuBuffers() const { return gpu_; }
 
  private:
-  MeshData data_;
+  mutable MeshData data_;  // mutable: an upload may drop it (dropArrays)
+  mutable bool dropped_ = false;
+  mutable int droppedVertices_ = 0, droppedTriangles_ = 0;
   uint64_t version_ = 1;
   mutable bool boundsDirty_ = true;
   mutable Bounds bounds_;

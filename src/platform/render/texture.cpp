@@ -8,7 +8,13 @@
 namespace {
 uint8_t toByte(float v) { return static_cast<uint8_t>(Mathf::clamp01(v) * 255.0f + 0.5f); }
 std::atomic<uint64_t> g_edits{0};
+std::atomic<bool> g_dropPixelsOnceUploaded{false};
 }  // namespace
+
+void Texture::setDropPixelsOnceUploaded(bool on) { g_dropPixelsOnceUploaded = on; }
+bool Texture::dropsPixelsOnceUploaded() { return g_dropPixelsOnceUploaded; }
+
+void Texture::dropPixels() const { std::vector<uint8_t>().swap(pixels_); }
 
 uint64_t Texture::editCount() { return g_edits.load(std::memory_order_relaxed); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // RGBA8 pictures for materials, particles and the HUD. The pixels stay on the CPU, so sizes
-// and texels are readable headless; the GL backend uploads on first use and after edits.
+// and texels are readable headless; the GL backend uploads on first use and after edits. A
+// run with one GL context for its whole life may have uploads drop the CPU copy
+// (setDropPixelsOnceUploaded): the texture then reads as a size-only one.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +31,7 @@ class Texture {
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // Empty for a size-only picture.
+  // Empty for a size-only picture, and for an uploaded one when uploads drop the pixels.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // Write access to the pixels; re-uploaded on next use.
   std::vector<uint8_t>& editPixels();
@@ -49,6 +51,14 @@ class Texture {
   // Edits of every texture so far: a picture drawn by its GL name alone (the GUI) shows
   // different pixels after any edit.
   static uint64_t editCount();
+
+  // Process-wide, off unless set: every upload frees the texture's CPU pixels, which only the
+  // GL copy needs from then on. For the windowed game, whose one GL context outlives every
+  // texture; never where a renderer may be made again and upload anew (tests).
+  static void setDropPixelsOnceUploaded(bool on);
+  static bool dropsPixelsOnceUploaded();
+  // Frees the CPU pixels (the upload calls this when dropping is on).
+  void dropPixels() const;
   struct GpuTexture {
     unsigned name = 0;
     uint64_t context = 0;
@@ -60,7 +70,7 @@ class Texture {
  private:
   std::string name_;
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;  // mutable: an upload may drop it (dropPixels)
   uint64_t version_ = 1;
   mutable GpuTexture gpu_;
 };

@@ -558,3 +558,34 @@ TEST_F(GlRenderTest, ALongPieceBesideTheViewIsNotDrawn) {
   EXPECT_EQ(renderer().lastFrameStats().culled, 1);
 }
 }  // namespace
+
+// The windowed game drops the CPU copies of what it uploads: the GL copies draw on, the
+// counts and bounds culling needs stay, and with dropping off (every other renderer user)
+// nothing is dropped.
+TEST_F(GlRenderTest, UploadsDropCpuCopiesOnlyWhenAskedAndDrawTheSameAfterwards) {
+  for (const bool drop : {false, true}) {
+    Texture::setDropPixelsOnceUploaded(drop);
+    Mesh::setDropArraysOnceUploaded(drop);
+    RenderSettings::of(scene()).sunDirection = {1, 0, 0};
+    MeshRenderer& r = box({0, 0, 0}, Color(1, 1, 1));
+    r.material->mainTexture = Texture::solid(8, 8, Color(0, 1, 0), "green");
+    const Bounds bounds = r.mesh->bounds();
+    const int triangles = r.mesh->triangleCount(), vertices = r.mesh->vertexCount();
+    Camera& cam = makeCamera({-4, 0, -4}, {0, 0, 0});
+    const Color first = capture(cam).getPixel(65, 60);
+    EXPECT_GT(first.g, 0.5f) << "drop " << drop;
+    EXPECT_LT(first.r, 0.2f) << "drop " << drop;
+
+    EXPECT_EQ(r.material->mainTexture->pixels().empty(), drop);
+    EXPECT_EQ(r.mesh->data().vertices.empty(), drop);
+    EXPECT_EQ(r.mesh->triangleCount(), triangles);
+    EXPECT_EQ(r.mesh->vertexCount(), vertices);
+    EXPECT_EQ(r.mesh->bounds().extents.x, bounds.extents.x);
+    const Color again = capture(cam).getPixel(65, 60);
+    EXPECT_NEAR(again.g, first.g, 0.02f) << "drop " << drop << ": the GL copies still draw";
+    Texture::setDropPixelsOnceUploaded(false);
+    Mesh::setDropArraysOnceUploaded(false);
+    TearDown();  // a fresh scene and renderer for the next pass
+    SetUp();
+  }
+}

@@ -70,14 +70,13 @@ TEST_F(SceneSignatureTest, ChangesWithWhatTheRendererDraws) {
       {"game time runs (the clouds drift)", [this] { frames(1); }},
   };
   for (const Case& c : cases) {
-    SetUp();
     build();
     const uint64_t before = sceneSignature(scene());
     c.change();
     EXPECT_NE(sceneSignature(scene()), before) << c.what;
-    TearDown();
+    TearDown();  // a fresh scene for the next case
+    SetUp();
   }
-  SetUp();
 }
 
 TEST_F(SceneSignatureTest, WithoutACameraOnlyTheSkyColourCounts) {
