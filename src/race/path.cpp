@@ -1,6 +1,8 @@
 #include "race/path.h"
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -60,12 +62,13 @@ float Path::sumAlongLoop(size_t s, size_t d) const {
 }
 
 Path::DistanceMemo& Path::memoFor(int destination) const {
+  static_assert(std::is_trivially_copyable_v<Waypoint>);
   const size_t n = waypointList.size();
-  bool same = memo_.layout.size() == n;
-  for (size_t i = 0; same && i < n; ++i) same = memo_.layout[i] == waypointList[i].waypointPos;
-  if (!same) {
-    memo_.layout.resize(n);
-    for (size_t i = 0; i < n; ++i) memo_.layout[i] = waypointList[i].waypointPos;
+  const size_t bytes = n * sizeof(Waypoint);
+  const auto* now = reinterpret_cast<const unsigned char*>(waypointList.data());
+  // Bytes, not values: equal bytes are surely the same layout; anything else sums again.
+  if (memo_.layout.size() != bytes || (bytes > 0 && std::memcmp(memo_.layout.data(), now, bytes) != 0)) {
+    memo_.layout.assign(now, now + bytes);
     memo_.pathLength = getPathLength();
     memo_.destination = -1;
   }

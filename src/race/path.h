@@ -42,7 +42,7 @@ class Path : public Component, public WaypointLoop {
   // layout they were summed over and summed again once it changes; a kept sum is the same
   // float the loop would give, so races do not depend on what was asked before.
   struct DistanceMemo {
-    std::vector<Vector3> layout;
+    std::vector<unsigned char> layout;  // the waypoints' bytes, compared whole
     float pathLength = 0;
     int destination = -1;
     std::vector<float> fromStart;  // NaN until asked
