@@ -27,6 +27,7 @@
 #include "platform/device/device.h"
 #include "platform/device/game_paths.h"
 #include "platform/navigation/navigation_world.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/data_directory_lock.h"
 #include "platform/store/player_prefs.h"
@@ -149,6 +150,7 @@ Stop openPlayerFolders(const Options& options, std::unique_ptr<DataDirectoryLock
   Debug::info(std::string("Circuit Six ") + CIRCUITSIX_VERSION + ": assets " + WorldData::assetsDirectory() + ", saves " +
               GamePaths::dataDirectory() + ", log " + GamePaths::stateDirectory() + "/log.txt");
   NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
+  Physics::setCacheDirectory(GamePaths::cacheDirectory());
   if (!options.headless) checkFonts();
   PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());
   return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 // Queries and settings of the current scene's physics world, for game code.
+#include <string>
+
 #include "platform/core/math.h"
 
 class Collider;
@@ -32,4 +34,8 @@ void setLayerContactResponse(int layerA, int layerB, bool respond);
 bool getLayerContactResponse(int layerA, int layerB);
 // Every pair collides and pushes again (tests).
 void resetLayerCollisions();
+
+// Where the trees of triangle mesh colliders are kept between runs; empty keeps them for the
+// process only.
+void setCacheDirectory(std::string folder);
 }  // namespace Physics

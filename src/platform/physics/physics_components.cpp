@@ -10,6 +10,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/detail/bvh_cache.h"
 #include "platform/physics/detail/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -279,6 +280,8 @@ void resetLayerCollisions() {
   gIgnoredLayers.fill(0);
   gUnpushedLayers.fill(0);
 }
+
+void setCacheDirectory(std::string folder) { BvhCache::setFolder(std::move(folder)); }
 
 }  // namespace Physics
 

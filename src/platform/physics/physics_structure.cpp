@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/bvh_cache.h"
 #include "platform/physics/detail/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -109,7 +110,10 @@ void PhysicsWorldImpl::buildShape(PhysicsCollider& c) {
       c.mesh = std::make_unique<btTriangleIndexVertexArray>(
           static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
           static_cast<int>(verts.size()), c.meshVertices.data(), 3 * static_cast<int>(sizeof(float)));
-      c.shape = std::make_unique<btBvhTriangleMeshShape>(c.mesh.get(), true);
+      auto shape = std::make_unique<btBvhTriangleMeshShape>(c.mesh.get(), true, false);
+      c.meshTree = BvhCache::get(*c.mesh, c.meshVertices, c.meshIndices, shape->getLocalAabbMin(), shape->getLocalAabbMax());
+      shape->setOptimizedBvh(c.meshTree.get());
+      c.shape = std::move(shape);
       c.isConcave = true;
     }
   }

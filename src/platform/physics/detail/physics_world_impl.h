@@ -34,6 +34,7 @@ struct PhysicsCollider {
   Collider* component = nullptr;
   int id = 0;                         // registration order: the stable sort key
   bool shapeDirty = true;
+  std::shared_ptr<btOptimizedBvh> meshTree;       // a mesh shape's tree, shared; outlives shape
   std::unique_ptr<btCollisionShape> shape;        // in the collider object's frame
   std::unique_ptr<btStridingMeshInterface> mesh;  // triangle data behind a mesh shape
   std::vector<float> meshVertices;
