@@ -94,9 +94,11 @@ std::unique_ptr<FontPage> FontCache::build(const std::string& path, int pixelSiz
     page->builtInFont = true;
     atlas.Build();
   }
+  // Coverage alone: the texture's swizzle makes it white with that alpha, as ImGui's RGBA
+  // pixels are, at a quarter of the memory.
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  atlas.GetTexDataAsRGBA32(&pixels, &w, &h);
+  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
   if (upload && pixels) page->texture = upload(pixels, w, h);
   // The glyph table stays; the CPU copy of the pixels is not needed once uploaded.
   atlas.ClearTexData();

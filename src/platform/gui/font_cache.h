@@ -52,8 +52,9 @@ class FontCache {
   // Drops every page (shutdown, tests).
   void clear();
 
-  // Installed by the windowed backend: upload RGBA pixels, return a GL name; release it.
-  std::function<uintptr_t(const unsigned char* rgba, int width, int height)> upload;
+  // Installed by the windowed backend: upload a page's coverage (one byte a pixel) as a texture
+  // that samples as white with that alpha, return its GL name; release it.
+  std::function<uintptr_t(const unsigned char* coverage, int width, int height)> upload;
   std::function<void(uintptr_t)> release;
 
   int buildCount() const { return builds_; }

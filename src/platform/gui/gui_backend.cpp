@@ -19,7 +19,7 @@ bool gWindowed = false;
 bool gFrameOpen = false;
 bool gFrameFinished = false;  // draw lists built and not drawn yet
 
-uintptr_t uploadRgba(const unsigned char* rgba, int width, int height) {
+uintptr_t uploadCoverage(const unsigned char* coverage, int width, int height) {
   GLint previous = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
   GLuint name = 0;
@@ -31,7 +31,9 @@ uintptr_t uploadRgba(const unsigned char* rgba, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+  const GLint whiteWithCoverage[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithCoverage);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
   return name;
 }
@@ -68,7 +70,7 @@ bool initWindowed(SDL_Window* window, void* glContext) {
     ImGui::DestroyContext();
     return false;
   }
-  FontCache::instance().upload = uploadRgba;
+  FontCache::instance().upload = uploadCoverage;
   FontCache::instance().release = releaseTexture;
   gWindowed = true;
   int w = 0, h = 0;
