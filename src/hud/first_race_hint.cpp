@@ -39,6 +39,11 @@ std::string FirstRaceHint::text(Controls controls) {
     }
     case Controls::TOUCH:
       return Messages::tr("Your car accelerates by itself: tilt to steer, hold the brake, tap nitro");
+    case Controls::MOUSE: {
+      const BindingColumn board = BindingColumn::Keyboard;
+      return Messages::format("Your car accelerates by itself: {0} and {1} steer, click the brake and nitro buttons",
+                              {name(DriveAction::SteerLeft, board), name(DriveAction::SteerRight, board)});
+    }
     case Controls::KEYS:
       break;
   }
@@ -49,8 +54,10 @@ std::string FirstRaceHint::text(Controls controls) {
 }
 
 void FirstRaceHint::noticeControls() {
-  if (Input::touchCount() > 0 || Input::getMouseButton(0)) {
+  if (Input::touchCount() > 0) {
     controls = Controls::TOUCH;
+  } else if (Input::getMouseButton(0) || Input::getMouseButtonDown(0)) {
+    controls = Controls::MOUSE;
   } else if (Input::current().leftStickX != 0 || anyKeyHeld(KeyCode::JoystickA, KeyCode::JoystickDpadRight)) {
     controls = Controls::PAD;
   } else if (anyKeyHeld(KeyCode::Escape, KeyCode::RightAlt)) {

@@ -1,14 +1,15 @@
 #pragma once
 // There is no accelerate control: the car drives itself. A player who has won nothing yet is
 // told so during the countdown and the first seconds of the race, with the controls for what
-// they last used: the keys, a game controller or the touch screen.
+// they last used: the keys, a game controller, the touch screen or a desktop's mouse.
 #include <string>
 
 class ImageSource;
 
 class FirstRaceHint {
  public:
-  enum class Controls { KEYS, PAD, TOUCH };
+  // MOUSE: the on-screen buttons clicked on a desktop, which has no tilt to steer with.
+  enum class Controls { KEYS, PAD, TOUCH, MOUSE };
   // Racing time after the countdown the hint stays up, seconds.
   static constexpr float SHOW_SECONDS = 6.0f;
 

@@ -25,6 +25,10 @@ TEST_F(HudTest, ANewcomerIsToldTheCarDrivesItselfWithTheControlsLastUsed) {
   EXPECT_EQ(labelAt(kHint).text, FirstRaceHint::text(FirstRaceHint::Controls::TOUCH));
   pass();
   EXPECT_EQ(labelAt(kHint).text, FirstRaceHint::text(FirstRaceHint::Controls::TOUCH)) << "until something else is used";
+  input.mouseHeld[0] = true;  // a desktop's mouse on the brake button: there is no tilt to steer with
+  pass();
+  input.mouseHeld[0] = false;
+  EXPECT_EQ(labelAt(kHint).text, FirstRaceHint::text(FirstRaceHint::Controls::MOUSE));
 
   startRace();
   for (int i = 0; i < 50; ++i) frame();  // 5 s of racing
@@ -59,12 +63,16 @@ TEST_F(HudTest, TheHintNamesThePlayersOwnKeys) {
             "Your car accelerates by itself: Left and Right steer, Down brakes, Space fires nitro");
   EXPECT_EQ(FirstRaceHint::text(Controls::PAD),
             "Your car accelerates by itself: the left stick steers, Pad LT brakes, Pad A fires nitro");
+  EXPECT_EQ(FirstRaceHint::text(Controls::MOUSE),
+            "Your car accelerates by itself: Left and Right steer, click the brake and nitro buttons");
   ControlBindings& keys = ControlBindings::current();
   keys.bind(DriveAction::SteerLeft, BindingColumn::Keyboard, KeyCode::A);
   keys.bind(DriveAction::SteerRight, BindingColumn::Keyboard, KeyCode::D);
   keys.bind(DriveAction::Nitro, BindingColumn::Controller, KeyCode::JoystickRightShoulder);
   EXPECT_EQ(FirstRaceHint::text(Controls::KEYS),
             "Your car accelerates by itself: A and D steer, Down brakes, Space fires nitro");
+  EXPECT_EQ(FirstRaceHint::text(Controls::MOUSE),
+            "Your car accelerates by itself: A and D steer, click the brake and nitro buttons");
   EXPECT_EQ(FirstRaceHint::text(Controls::PAD),
             "Your car accelerates by itself: the left stick steers, Pad LT brakes, Pad RB fires nitro");
   keys = ControlBindings{};
