@@ -2,6 +2,8 @@
 // under whatever GL the display offers (CI: Mesa llvmpipe under Xvfb). Run with
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" ./render_bench
 // The frame includes the buffer swap and waits for the rasteriser (glFinish).
+// BM_StillFrameSignature is what a paused race costs the windowed driver each frame it leaves
+// undrawn (the scene's signature, no GL): budget 0.5 ms, about 0.04 ms on the shared machine.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -21,6 +23,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_signature.h"
 #include "platform/render/static_batch.h"
 #include "platform/render/text_label.h"
 
@@ -283,7 +286,18 @@ void BM_WholeSceneInView(benchmark::State& state) {
   QualitySettings::reset();
 }
 
+void BM_StillFrameSignature(benchmark::State& state) {
+  {
+    RaceScene scene(false);
+    uint64_t signature = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(signature ^= sceneSignature(Engine::instance().scene()));
+    state.counters["scene_tris"] = scene.triangles;
+    Engine::instance().reset();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_StillFrameSignature)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChaseView)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_WholeSceneInView)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
