@@ -1,14 +1,19 @@
 // One physics step of a race: the player's car on four wheels, five opponents moved as
 // kinematic bodies and a 4 km road of 50 000 triangles. Budget: 0.1 ms a step (about 20 us
 // on the shared development machine).
+// The road's scene and collider made ready, its tree built (budget 100 ms; about 68 ms on the
+// shared machine) or read back from the disk cache (budget 40 ms; about 21 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/bvh_cache.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -89,5 +94,27 @@ void PhysicsStepOfARace(benchmark::State& state) {
   Engine::instance().reset();
 }
 BENCHMARK(PhysicsStepOfARace)->Unit(benchmark::kMicrosecond);
+
+// Arg 0: nothing cached, the tree is built; 1: the tree is read from the cache folder.
+void RoadColliderReady(benchmark::State& state) {
+  const bool fromDisk = state.range(0) == 1;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "circuitsix-bench-trees";
+  std::filesystem::remove_all(folder);
+  Physics::setCacheDirectory(fromDisk ? folder.string() : "");
+  auto ready = [] {
+    BvhCache::clear();
+    Engine::instance().loadSceneNow("Bench", nullptr);
+    buildRoad(Engine::instance().scene());
+    Engine::instance().scene().system<PhysicsWorld>().refresh();
+  };
+  Engine::instance().reset();
+  ready();  // writes the file for the disk case
+  for (auto _ : state) ready();
+  Physics::setCacheDirectory("");
+  BvhCache::clear();
+  std::filesystem::remove_all(folder);
+  Engine::instance().reset();
+}
+BENCHMARK(RoadColliderReady)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
