@@ -261,6 +261,8 @@ void main() {
 }
 )";
 
+// The 1-4-6-4-1 kernel in three reads: each side's two taps become one filtered read with
+// their weight, placed where it keeps the kernel's spread (its variance).
 const char* kBlurFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -268,10 +270,7 @@ uniform vec2 uStep;
 out vec4 fragColor;
 void main() {
   vec3 c = texture(uTexture, vUv).rgb * 0.375;
-  c += texture(uTexture, vUv + uStep).rgb * 0.25;
-  c += texture(uTexture, vUv - uStep).rgb * 0.25;
-  c += texture(uTexture, vUv + 2.0 * uStep).rgb * 0.0625;
-  c += texture(uTexture, vUv - 2.0 * uStep).rgb * 0.0625;
+  c += (texture(uTexture, vUv + 1.265 * uStep).rgb + texture(uTexture, vUv - 1.265 * uStep).rgb) * 0.3125;
   fragColor = vec4(c, 1.0);
 }
 )";
