@@ -14,6 +14,7 @@ constexpr float ROW_GAP = 6.0f;         // lane behind a row of blocks
 constexpr float FOOT = 3.0f;            // height of the shaded band at a wall's foot
 constexpr float FOOT_SHADE = 0.45f;     // brightness at the very foot
 constexpr float BALCONY_THICKNESS = 0.25f;
+constexpr float AWNING_THICKNESS = 0.15f;
 
 Color mix(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -160,11 +161,13 @@ void addBlock(SceneryContext& c, const BuildingsData& data, const Block& b) {
       for (float y = 3.5f; y < h - 1.0f; y += 3.2f)
         slabs.box({0, y, d * 0.5f + 0.5f}, {w * 0.9f, BALCONY_THICKNESS, 1.0f});
     }
-    // A shop awning over the street.
+    // A shop awning over the street: at the chase camera's height it shows edge on, as thin
+    // as a balcony.
+    const DetailThickness thin(c.batch, AWNING_THICKNESS);
     MeshWriter awning = c.batch.at(c.materials.painted, b.base);
     awning.setTransform(frame);
     awning.setColor(scaled(b.color, 0.6f));
-    awning.box({0, 2.8f, d * 0.5f + 1.0f}, {w * 0.95f, 0.15f, 2.0f});
+    awning.box({0, 2.8f, d * 0.5f + 1.0f}, {w * 0.95f, AWNING_THICKNESS, 2.0f});
   }
   if (data.neon) neonSigns(c, b, frame);
   if (!data.plain && data.roof == "flat" && h > 30 && c.rng.chance(0.35f)) {
