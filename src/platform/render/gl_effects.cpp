@@ -77,11 +77,13 @@ void Renderer::GlBackend::applyEffects(Camera& camera, GLuint sourceTexture, int
       if (!effectOut.matches(width, height, 0, false)) effectOut.make(width, height, 0, false);
       glBindFramebuffer(GL_FRAMEBUFFER, effectOut.framebuffer);
       glViewport(0, 0, width, height);
+      glUniform2i(post.compositeOrigin, 0, 0);
       drawFullScreen(post.composite);
       picture = effectOut.colorTexture;
     } else {
       glBindFramebuffer(GL_FRAMEBUFFER, destination);
       glViewport(destX, destY, width, height);
+      glUniform2i(post.compositeOrigin, destX, destY);
       drawFullScreen(post.composite);
     }
     bindTexture(1, 0);

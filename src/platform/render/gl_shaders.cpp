@@ -275,14 +275,17 @@ void main() {
 }
 )";
 
+// The scene is the same size as the pixels written: one texel read each, no filtering.
 const char* kCompositeFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uGlow;
 uniform vec3 uTint;
+uniform ivec2 uOrigin;  // window pixel of the scene's first texel
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(texture(uScene, vUv).rgb + texture(uGlow, vUv).rgb * uTint, 1.0);
+  vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy) - uOrigin, 0).rgb;
+  fragColor = vec4(scene + texture(uGlow, vUv).rgb * uTint, 1.0);
 }
 )";
 
@@ -402,6 +405,7 @@ PostPrograms makePost() {
   p.compositeScene = glGetUniformLocation(p.composite, "uScene");
   p.compositeGlow = glGetUniformLocation(p.composite, "uGlow");
   p.compositeTint = glGetUniformLocation(p.composite, "uTint");
+  p.compositeOrigin = glGetUniformLocation(p.composite, "uOrigin");
   return p;
 }
 

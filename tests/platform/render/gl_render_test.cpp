@@ -484,6 +484,26 @@ TEST_F(GlRenderTest, ScreenCamerasDrawInDepthOrder) {
   EXPECT_EQ(renderer().lastFrameStats().cameras, 2);
 }
 
+TEST_F(GlRenderTest, GlowingCameraInACornerOfTheScreenKeepsItsPictureInPlace) {
+  // The glow writes the camera's picture back at its corner of the screen, not at the origin.
+  box({0, 0, 0}, Color(1, 0, 0)).material->unlit = true;
+  QualitySettings::setQualityLevel(2);
+  QualitySettings::setAntiAliasing(0);
+  GameObject& o = scene().createObject("Right");
+  o.transform().setPosition({0, 0, -5});
+  Camera& cam = o.addComponent<Camera>();
+  cam.clearFlags = Camera::ClearFlags::SolidColor;
+  cam.backgroundColor = Color(0, 1, 0);
+  cam.viewport = Rect(0.5f, 0.5f, 0.5f, 0.5f);  // bottom right quarter
+  o.addComponent<GlowEffect>().threshold = 0.95f;
+  renderer().renderFrame(scene(), 320, 240);
+  Picture pic(320, 240);
+  pic.readPixels(Rect(0, 0, 320, 240), 0, 0);
+  EXPECT_GT(pic.getPixel(240, 180).r, 0.9f) << "the box, centred in its quarter";
+  EXPECT_GT(pic.getPixel(310, 230).g, 0.9f) << "the background in the corner";
+  EXPECT_LT(pic.getPixel(200, 180).r, 0.1f) << "beside the box, the background";
+}
+
 TEST_F(GlRenderTest, CapturedPictureSurvivesPngAndJpeg) {
   box({0, 0, 0}, Color(0.2f, 0.6f, 1.0f));
   Camera& cam = makeCamera({2, 2, -4}, {0, 0, 0}, 96, 64);

@@ -40,7 +40,7 @@ struct PostPrograms {
   GLuint blur = 0;        // 5 taps along uStep
   GLint blurTexture, blurStep;
   GLuint composite = 0;   // scene + glow * tint * intensity
-  GLint compositeScene, compositeGlow, compositeTint;
+  GLint compositeScene, compositeGlow, compositeTint, compositeOrigin;
 };
 
 LitProgram makeLit(bool shadows);
