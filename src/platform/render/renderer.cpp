@@ -9,6 +9,7 @@
 #include "platform/render/detail/gl_backend.h"
 #include "platform/render/detail/gl_resources.h"
 #include "platform/render/image_effects.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/render_settings.h"
 
@@ -110,6 +111,7 @@ void Renderer::renderFrame(Scene& scene, int width, int height) {
   gl_->lastScreenWidth = width;
   gl_->lastScreenHeight = height;
   ++gl_->frame;
+  if (Mesh::dropsArraysOnceUploaded()) gl_->uploadMeshesOf(scene);
 
   // Off-screen cameras first, so screen cameras drawn later may show their pictures.
   for (Camera* c : cameras)
@@ -278,6 +280,11 @@ bool Renderer::GlBackend::makeShadowPrograms() {
     depth = gl_shaders::makeDepth();
   }
   return litShadowed.id && depth.id;
+}
+
+void Renderer::GlBackend::uploadMeshesOf(const Scene& scene) {
+  for (const MeshRenderer* r : scene.findComponents<MeshRenderer>())
+    if (r->mesh && r->enabled()) gl_resources::prepareMesh(*r->mesh);
 }
 
 void Renderer::GlBackend::drawFullScreen(GLuint program) {

@@ -579,9 +579,9 @@ TEST_F(GlRenderTest, ALongPieceBesideTheViewIsNotDrawn) {
 }
 }  // namespace
 
-// The windowed game drops the CPU copies of what it uploads: the GL copies draw on, the
-// counts and bounds culling needs stay, and with dropping off (every other renderer user)
-// nothing is dropped.
+// The windowed game drops the CPU copies of what it uploads, and uploads a scene's meshes in
+// view or not: the GL copies draw on, the counts and bounds culling needs stay, and with
+// dropping off (every other renderer user) nothing is dropped.
 TEST_F(GlRenderTest, UploadsDropCpuCopiesOnlyWhenAskedAndDrawTheSameAfterwards) {
   for (const bool drop : {false, true}) {
     Texture::setDropPixelsOnceUploaded(drop);
@@ -591,6 +591,7 @@ TEST_F(GlRenderTest, UploadsDropCpuCopiesOnlyWhenAskedAndDrawTheSameAfterwards) 
     r.material->mainTexture = Texture::solid(8, 8, Color(0, 1, 0), "green");
     const Bounds bounds = r.mesh->bounds();
     const int triangles = r.mesh->triangleCount(), vertices = r.mesh->vertexCount();
+    const MeshRenderer& behind = box({-40, 0, -40}, Color(1, 1, 1));
     Camera& cam = makeCamera({-4, 0, -4}, {0, 0, 0});
     const Color first = capture(cam).getPixel(65, 60);
     EXPECT_GT(first.g, 0.5f) << "drop " << drop;
@@ -598,6 +599,7 @@ TEST_F(GlRenderTest, UploadsDropCpuCopiesOnlyWhenAskedAndDrawTheSameAfterwards) 
 
     EXPECT_EQ(r.material->mainTexture->pixels().empty(), drop);
     EXPECT_EQ(r.mesh->data().vertices.empty(), drop);
+    EXPECT_EQ(behind.mesh->data().vertices.empty(), drop) << "out of view, uploaded all the same";
     EXPECT_EQ(r.mesh->triangleCount(), triangles);
     EXPECT_EQ(r.mesh->vertexCount(), vertices);
     EXPECT_EQ(r.mesh->bounds().extents.x, bounds.extents.x);

@@ -122,6 +122,9 @@ struct Renderer::GlBackend {
 
   // Draws one camera into the framebuffer `destination` (width x height pixels).
   void drawCamera(Camera& camera, Scene& scene, GLuint destination, int width, int height);
+  // When uploads drop the CPU copies: uploads every mesh of the scene not yet uploaded, out of
+  // view or not, so a new scene's arrays are gone before drawing it takes the driver's memory.
+  void uploadMeshesOf(const Scene& scene);
 
   // drawCamera's phases. A camera's part of the destination, in GL's bottom-up pixels.
   struct PixelRect {
