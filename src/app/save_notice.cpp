@@ -3,6 +3,7 @@
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/messages.h"
 
 namespace {
 constexpr float SHOWN_SECONDS = 6;  // real time, so a paused or slowed game still shows it
@@ -14,7 +15,7 @@ namespace SaveNotice {
 std::string text() {
   SaveProblem problem = PlayerPrefs::instance().lastSaveProblem();
   if (problem == SaveProblem::NONE) return {};
-  return "Progress could not be saved: " + std::string(describe(problem));
+  return Messages::tr("Progress could not be saved: " + std::string(describe(problem)));
 }
 
 void onGUI() {

@@ -4,7 +4,8 @@
 #include <string>
 
 namespace SaveNotice {
-// "Progress could not be saved: disk full" while the store's last save failed; else empty.
+// "Progress could not be saved: disk full" (in the menu language) while the store's last save
+// failed; else empty.
 std::string text();
 // After the scene's GUI pass, inside the GUI frame, every windowed frame.
 void onGUI();
