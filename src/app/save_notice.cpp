@@ -28,11 +28,10 @@ void onGUI() {
   if (problem == SaveProblem::NONE || Time::realtimeSinceStartup() > shownUntil) return;
   GUI::setMatrix(GUI::referenceMatrix());
   GUIStyle style;
-  style.fontSize = 18;
+  style.fontSize = FONT_SIZE;
   style.fontStyle = FontStyle::Bold;
   style.alignment = TextAnchor::MiddleCenter;
   style.normal.textColor = Color(1.0f, 0.82f, 0.25f);
-  // The strip above every screen's panels.
-  GUI::label(Rect(100, 0, 600, 22), text(), style);
+  GUI::label(STRIP, text(), style);
 }
 }  // namespace SaveNotice

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/gui/painter.h"
+#include "platform/gui/rich_text.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/save_problem.h"
 #include "platform/ui/messages.h"
@@ -36,4 +38,21 @@ TEST(SaveNotice, SpeaksTheMenuLanguageForEveryProblem) {
   EXPECT_NE(SaveNotice::text().find("Kh\u00F4ng"), std::string::npos) << SaveNotice::text();
   Messages::setLanguage("en");
   PlayerPrefs::close();
+}
+
+TEST(SaveNotice, EveryWordingFitsItsStripOnOneLine) {
+  ASSERT_TRUE(Messages::load()) << Messages::file();
+  for (const char* language : {"en", "vi"}) {
+    for (SaveProblem p : {SaveProblem::DISK_FULL, SaveProblem::NEWER_FORMAT, SaveProblem::DAMAGED_FILE,
+                          SaveProblem::NO_FILE, SaveProblem::WRITE_FAILED}) {
+      const std::string text =
+          Messages::textIn("Progress could not be saved: " + std::string(describe(p)), language);
+      TextBox box;
+      box.box = SaveNotice::STRIP;
+      box.size = SaveNotice::FONT_SIZE;
+      const TextLayout laid =
+          Painter::layoutText(parseRichText(text, Color::white(), FontStyle::Bold, false), box, Font{}, 1.0f);
+      EXPECT_LE(laid.width, SaveNotice::STRIP.width) << language << ": " << text;
+    }
+  }
 }
