@@ -54,16 +54,16 @@ void Footprints::mark(long long cx, long long cz) {
 }
 
 bool Footprints::take(const Vector3& centre, float yawDegrees, Vector2 halfExtents) {
+  // The cells tested are kept, so a free rectangle is marked without walking it again.
   bool free = true;
+  visited_.clear();
   cells(centre, yawDegrees, halfExtents, [&](long long cx, long long cz) {
     free = !isTaken(cx, cz);
+    visited_.emplace_back(cx, cz);
     return free;
   });
   if (!free) return false;
-  cells(centre, yawDegrees, halfExtents, [&](long long cx, long long cz) {
-    mark(cx, cz);
-    return true;
-  });
+  for (const auto& [cx, cz] : visited_) mark(cx, cz);
   return true;
 }
 

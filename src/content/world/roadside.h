@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "content/data/map_data.h"
 #include "content/world/road_index.h"
@@ -32,6 +34,7 @@ class Footprints {
   // The chunk of the last lookup (references into the map stay valid as it grows).
   mutable long long lastKey_ = 0;
   mutable const Chunk* last_ = nullptr;
+  std::vector<std::pair<long long, long long>> visited_;  // cells of the rectangle being taken
 };
 
 struct RoadsideSpot {
