@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <list>
 #include <new>
 
@@ -22,30 +21,37 @@ namespace {
 constexpr char kMagic[8] = {'C', '6', 'B', 'V', 'H', 'T', 'R', 'E'};
 // Bumped whenever the layout changes; Bullet's version and node size are part of it.
 constexpr std::uint32_t kFormat =
-    1u << 24 | static_cast<std::uint32_t>(BT_BULLET_VERSION) << 8 | static_cast<std::uint32_t>(sizeof(btQuantizedBvhNode));
+    2u << 24 | static_cast<std::uint32_t>(BT_BULLET_VERSION) << 8 | static_cast<std::uint32_t>(sizeof(btQuantizedBvhNode));
 // A city's trees are a few megabytes; anything far larger is not ours.
 constexpr std::uint32_t kMaxTreeBytes = 256u << 20;
 // Two cities' worth: road, ground, barriers and scenery each.
 constexpr int kCacheCapacity = 8;
 
-std::uint64_t fnv1a(const void* data, size_t n, std::uint64_t h = 1469598103934665603ull) {
+// FNV-1a over 64-bit words, folded after each, then the tail bytes: a city's colliders are
+// megabytes hashed on every race load, and a byte at a time costs a good share of a tree.
+std::uint64_t hashBytes(const void* data, size_t n, std::uint64_t h = 1469598103934665603ull) {
+  constexpr std::uint64_t kPrime = 1099511628211ull;
   auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    h = (h ^ word) * kPrime;
+    h ^= h >> 32;
   }
+  for (; i < n; ++i) h = (h ^ p[i]) * kPrime;
   return h;
 }
 
 std::uint64_t keyOf(const std::vector<float>& vertices, const std::vector<int>& indices, const btVector3& aabbMin,
                     const btVector3& aabbMax) {
   const std::uint64_t counts[2] = {vertices.size(), indices.size()};
-  std::uint64_t h = fnv1a(counts, sizeof(counts));
-  h = fnv1a(vertices.data(), vertices.size() * sizeof(float), h);
-  h = fnv1a(indices.data(), indices.size() * sizeof(int), h);
+  std::uint64_t h = hashBytes(counts, sizeof(counts));
+  h = hashBytes(vertices.data(), vertices.size() * sizeof(float), h);
+  h = hashBytes(indices.data(), indices.size() * sizeof(int), h);
   const float box[6] = {aabbMin.x(), aabbMin.y(), aabbMin.z(), aabbMax.x(), aabbMax.y(), aabbMax.z()};
-  h = fnv1a(box, sizeof(box), h);
-  return fnv1a(&kFormat, sizeof(kFormat), h);
+  h = hashBytes(box, sizeof(box), h);
+  return hashBytes(&kFormat, sizeof(kFormat), h);
 }
 
 struct Entry {
@@ -119,7 +125,9 @@ std::shared_ptr<btOptimizedBvh> load(const std::string& path, std::uint64_t key,
   };
   if (fileBytes > kMaxTreeBytes + 64u) return refuse("too large");
   std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<char> bytes(static_cast<size_t>(fileBytes));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in) return refuse("unreadable");
   size_t at = 0;
   char magic[sizeof(kMagic)];
   std::uint32_t format = 0, size = 0;
@@ -129,7 +137,7 @@ std::shared_ptr<btOptimizedBvh> load(const std::string& path, std::uint64_t key,
   if (!take(bytes, at, storedKey) || storedKey != key) return refuse("another mesh");
   if (!take(bytes, at, checksum) || !take(bytes, at, size)) return refuse("cut short");
   if (size > kMaxTreeBytes || bytes.size() - at != size) return refuse("wrong size");
-  if (fnv1a(bytes.data() + at, size) != checksum) return refuse("checksum");
+  if (hashBytes(bytes.data() + at, size) != checksum) return refuse("checksum");
   void* buffer = btAlignedAlloc(size, 16);
   std::memcpy(buffer, bytes.data() + at, size);
   btQuantizedBvh* tree = btQuantizedBvh::deSerializeInPlace(buffer, size, false);
@@ -151,7 +159,7 @@ void save(const btOptimizedBvh& tree, std::uint64_t key, const std::string& path
   const bool serialised = tree.serializeInPlace(buffer, size, false);
   std::vector<char> file(kMagic, kMagic + sizeof(kMagic));
   auto put = [&](const void* v, size_t n) { file.insert(file.end(), static_cast<const char*>(v), static_cast<const char*>(v) + n); };
-  const std::uint64_t checksum = fnv1a(buffer, size);
+  const std::uint64_t checksum = hashBytes(buffer, size);
   const std::uint32_t bytes = size;
   put(&kFormat, sizeof(kFormat));
   put(&key, sizeof(key));
@@ -207,6 +215,8 @@ std::shared_ptr<btOptimizedBvh> get(btStridingMeshInterface& mesh, const std::ve
   while (static_cast<int>(list.size()) > kCacheCapacity) list.pop_back();
   return tree;
 }
+
+std::uint64_t checksum(const void* tree, size_t bytes) { return hashBytes(tree, bytes); }
 
 void setFolder(std::string path) { folder() = std::move(path); }
 int size() { return static_cast<int>(entries().size()); }

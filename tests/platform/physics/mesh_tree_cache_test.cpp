@@ -120,11 +120,7 @@ TEST_F(MeshTreeCacheTest, ADamagedFileIsRefusedBuiltAgainAndReplaced) {
   std::vector<char> badLinks = good;
   constexpr size_t kChecksumAt = 8 + 4 + 8, kTreeAt = kChecksumAt + 8 + 4;
   std::fill(badLinks.begin() + static_cast<long>(good.size() / 2), badLinks.end(), '\xff');
-  std::uint64_t checksum = 1469598103934665603ull;
-  for (size_t i = kTreeAt; i < badLinks.size(); ++i) {
-    checksum ^= static_cast<unsigned char>(badLinks[i]);
-    checksum *= 1099511628211ull;
-  }
+  const std::uint64_t checksum = BvhCache::checksum(badLinks.data() + kTreeAt, badLinks.size() - kTreeAt);
   std::memcpy(badLinks.data() + kChecksumAt, &checksum, sizeof checksum);
   const struct {
     const char* what;
