@@ -9,9 +9,9 @@
 #include "vehicles/control_bindings.h"
 
 namespace {
-// Centred above the respawn button, in the 800 x 480 reference space, wide enough for the
-// longest wording (a controller with rebound buttons).
-constexpr Rect kHintPosition{30, 276, 740, 52};
+// In the 800 x 480 reference space: between the countdown's digit and the brake and nitro
+// buttons, wide enough for the longest wording (a controller with rebound buttons).
+constexpr Rect kHintPosition{30, 288, 740, 40};
 constexpr int kHintFontSize = 18;
 
 bool anyKeyHeld(KeyCode from, KeyCode to) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Rect kHint{30, 276, 740, 52};
+constexpr Rect kHint{30, 288, 740, 40};
 
 TEST_F(HudTest, ANewcomerIsToldTheCarDrivesItselfWithTheControlsLastUsed) {
   buildRace();

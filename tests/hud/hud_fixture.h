@@ -119,7 +119,7 @@ class HudTest : public ::testing::Test {
     m.pauseDown = sized(64, 64);
     m.respawnUp = sized(161, 64);
     m.respawnDown = sized(161, 64);
-    m.hintPlate = sized(740, 52);
+    m.hintPlate = sized(740, 40);
   }
 
   // One whole frame as the game runs it, with its GUI pass recorded into calls.

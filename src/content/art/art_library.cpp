@@ -40,7 +40,7 @@ std::vector<Entry> buildCatalogue() {
       {{"enemyIndicator", {16, 16}, G::Hud}, makeCarIndicator, 0},
       {{"miniMap", {200, 140}, G::Hud}, makeEmptyMiniMap, 0},
       {{"wrongWayPlate", {400, 84}, G::Hud}, makeWrongWayPlate, 0},
-      {{"hintPlate", {740, 52}, G::Hud}, makeHintPlate, 0},
+      {{"hintPlate", {740, 40}, G::Hud}, makeHintPlate, 0},
       // Start-up and loading.
       {{"splash", {800, 480}, G::Menu}, makeSplash, 0},
       {{"loading", {800, 480}, G::Menu}, makeLoadingPicture, 0},
