@@ -111,7 +111,7 @@ const std::vector<Row>& rows() {
        [](Options& o, const std::string& v) { return parseInRange(v, 0, 99, quick(o).checkpoints); }},
       {{"Race", "--opponents", "", "N", "quick race opponents (0-5)"}, "a whole number from 0 to 5",
        [](Options& o, const std::string& v) { return parseInRange(v, 0, 5, quick(o).opponents); }},
-      {{"Race", "--car", "", "N", "race car N (0-9) bought, fully upgraded, with a full nitro bar"},
+      {{"Race", "--car", "", "N", "race car N (0-9) fully upgraded with a full nitro bar, on a throw-away profile"},
        "a car from 0 to 9", [](Options& o, const std::string& v) { return parseInRange(v, 0, 9, o.car); }},
       {{"Race", "--autopilot", "", "", "the computer drives your car; the run ends at the verdict"}, "",
        [](Options& o, const std::string&) { return o.autopilot = true; }},

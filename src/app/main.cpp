@@ -152,7 +152,9 @@ Stop openPlayerFolders(const Options& options, std::unique_ptr<DataDirectoryLock
   NavigationWorld::setCacheDirectory(GamePaths::cacheDirectory());
   Physics::setCacheDirectory(GamePaths::cacheDirectory());
   if (!options.headless) checkFonts();
-  PlayerPrefs::open(options.benchmark ? Benchmark::freshProfileFolder() : Device::dataDirectory());
+  // A benchmark and a race in a car given away by --car play on a throw-away profile, so neither
+  // changes the player's save (no free car, no benchmark coins).
+  PlayerPrefs::open(options.benchmark || options.car ? Benchmark::freshProfileFolder() : Device::dataDirectory());
   return std::nullopt;
 }
 }  // namespace
