@@ -115,14 +115,17 @@ GameWindow::Events GameWindow::pollEvents(SdlInput& input, Engine& engine) {
     }
     input.processEvent(e);
     if (e.type == SDL_QUIT) events.quit = true;
-    // A pad pulled out mid-race leaves the player without control: pause as for focus loss.
-    if (e.type == SDL_CONTROLLERDEVICEREMOVED) engine.applicationPause(true);
-    if (e.type == SDL_WINDOWEVENT) {
+    if (pausesWhenAway_) {
+      // A pad pulled out mid-race leaves the player without control: pause as for focus loss.
+      if (e.type == SDL_CONTROLLERDEVICEREMOVED) engine.applicationPause(true);
       // Switching away is the desktop's "paused by the system".
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+      const int change = e.type == SDL_WINDOWEVENT ? int{e.window.event} : int{SDL_WINDOWEVENT_NONE};
+      if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED)
         engine.applicationPause(true);
-      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+      else if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_RESTORED)
         engine.applicationPause(false);
+    }
+    if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
         if (!ownResize_ && !isFullScreen()) playerChanged_ = true;
         ownResize_ = false;

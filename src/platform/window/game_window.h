@@ -42,6 +42,9 @@ class GameWindow {
   // reach the game; focus loss, minimising and a pad pulled out pause the engine as the
   // system would, and focus coming back resumes it.
   Events pollEvents(SdlInput& input, Engine& engine);
+  // Off for a run nobody plays (the autopilot, a benchmark): it must run to its end whatever
+  // the desktop does with the focus.
+  void setPausesWhenAway(bool pauses) { pausesWhenAway_ = pauses; }
   // A resolution or full-screen change the game asked for (Screen::setResolution); a window
   // size larger than the display's usable part is cut down to it, and a window that would now
   // hang off the display is moved back onto it.
@@ -75,6 +78,7 @@ class GameWindow {
   void* context_ = nullptr;  // SDL_GLContext
   bool playerChanged_ = false;
   bool ownResize_ = false;  // the next resize is the game's own request, not the player's
+  bool pausesWhenAway_ = true;
   bool coveringDisplay_ = false;  // full screen done by hand: a borderless window over the display
   int checkFullScreenIn_ = 0;
   PixelSize sizeBeforeFullScreen_;  // the GL drawable's real size when full screen was asked for
