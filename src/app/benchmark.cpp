@@ -50,7 +50,7 @@ Options configure(Options o) {
 }
 
 std::string freshProfileFolder() {
-  const std::filesystem::path folder = std::filesystem::path(GamePaths::cacheDirectory()) / "benchmark-profile";
+  const std::filesystem::path folder = std::filesystem::path(GamePaths::cacheDirectory()) / "throwaway-profile";
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   std::filesystem::create_directories(folder, ec);

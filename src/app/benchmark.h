@@ -16,7 +16,8 @@ double secondsSinceProcessStart();
 
 // The options of a benchmark run: the fixed race filled in where the command line left it open.
 Options configure(Options options);
-// The folder of the benchmark's profile, emptied for each run.
+// A throw-away profile folder in the cache, emptied for each run: a benchmark and a --car test
+// drive play on it, so neither reaches the player's save.
 std::string freshProfileFolder();
 // The lines printed at the end of a benchmark run.
 std::string report(const Options& options, const RunResult& run);

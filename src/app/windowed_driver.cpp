@@ -70,8 +70,8 @@ RunResult runWindowed(const Options& options, std::string& error) {
   RunResult result;
   std::unique_ptr<GameWindow> window = openWindow(options, error);
   if (!window) return result;
-  // The autopilot and a benchmark drive themselves: switching away must not stop them.
-  window->setPausesWhenAway(!options.autopilot && !options.benchmark);
+  // The autopilot (a benchmark drives with it too) needs nobody: switching away must not stop it.
+  window->setPausesWhenAway(!options.autopilot);
 
   // The player's saved window mode, unless this run's command line chose one.
   const std::optional<DisplaySettings> saved = DisplaySettings::load();
